@@ -1,0 +1,17 @@
+#include "drill/ConvertError.h"
+
+namespace drill {
+
+ConvertError::ConvertError(const std::string &message)
+    : std::runtime_error(message)
+{ }
+
+std::string ConvertError::boxText(const std::string &message)
+{
+    std::string text = message;
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text.push_back('.');
+    return text;
+}
+
+} // namespace drill

@@ -1,0 +1,73 @@
+#include "drill/Drill.h"
+
+#include "drill/IntegerText.h"
+
+namespace drill {
+
+using Label = DrillForm::Label;
+
+Drill::Drill(DrillForm &form)
+    : m_form(form)
+{ }
+
+void Drill::NewExercise()
+{
+    int D = StrToInt(m_form.caption(Label::Label3));
+    if (m_form.RadioGroup1ItemIndex() == AllDivisors) {
+        D = m_random.Random(10) + 1;
+        m_form.setCaption(Label::Label3, IntToStr(D));
+    }
+    m_form.setCaption(Label::Label5, m_form.caption(Label::Label3));
+    const int Q = m_random.Random(10) + 1;
+    const int N = D * Q;
+    m_form.setCaption(Label::Label7, IntToStr(N));
+    m_form.setCaption(Label::Label1, IntToStr(N));
+
+    m_form.ProcessMessages();
+
+    m_form.FDividend = N;
+    m_form.FDivisor = D;
+    m_form.setBitBtn1Enabled(false);
+    m_form.PaintBox1Repaint();
+    m_form.setBitBtn1Enabled(true);
+
+    m_form.ProcessMessages();
+
+    m_form.setEdit1Text({});
+}
+
+void Drill::BitBtn1Click()
+{
+    m_form.Edit1SetFocus();
+    if (m_form.Edit1Text().empty())
+        return;
+    const int q = StrToInt(m_form.caption(Label::Label1)) / StrToInt(m_form.caption(Label::Label3));
+    const int a = StrToInt(m_form.Edit1Text());
+    if (a == q) {
+        m_form.setEdit1Text({});
+        m_form.setImage16Visible(false);
+        m_form.setImage1Visible(true);
+        raiseCounter(Label::Label10);
+        NewExercise();
+    } else {
+        m_form.setImage1Visible(false);
+        m_form.setImage16Visible(true);
+        raiseCounter(Label::Label29);
+    }
+}
+
+void Drill::Edit1KeyPress(char &key)
+{
+    if (key != '\b' && (key < '0' || key > '9'))
+        key = 0;
+}
+
+void Drill::raiseCounter(Label counter)
+{
+    int count = StrToInt(m_form.caption(counter));
+    if (count < ScoreCap)
+        ++count;
+    m_form.setCaption(counter, IntToStr(count));
+}
+
+} // namespace drill

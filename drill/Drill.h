@@ -1,0 +1,32 @@
+#pragma once
+
+#include "drill/DrillForm.h"
+#include "drill/RandomSource.h"
+
+namespace drill {
+
+// The exercises and the score, worked on the window's controls.
+class Drill
+{
+public:
+    static constexpr int AllDivisors = 10;
+    static constexpr int ScoreCap = 999;
+
+    explicit Drill(DrillForm &form);
+
+    RandomSource &random() { return m_random; }
+
+    void NewExercise();
+    // Throws ConvertError when the answer box holds a text that is not a number.
+    void BitBtn1Click();
+    // Lets Backspace and digits through; any other key becomes 0, which the answer box drops.
+    static void Edit1KeyPress(char &key);
+
+private:
+    void raiseCounter(DrillForm::Label counter);
+
+    DrillForm &m_form;
+    RandomSource m_random;
+};
+
+} // namespace drill

@@ -1,0 +1,63 @@
+#include "picture/DivisionPicture.h"
+
+#include "drill/IntegerText.h"
+
+namespace picture {
+
+PicturePlan DivisionPicture::DrawRows(int D, int Q)
+{
+    return draw(D, Q, 0);
+}
+
+PicturePlan DivisionPicture::DrawRowsSlowly(int D, int Q)
+{
+    return draw(D, Q, StagePause);
+}
+
+PicturePlan DivisionPicture::draw(int D, int Q, int pause)
+{
+    PicturePlan plan;
+    if (Q <= 0)
+        return plan;
+
+    const auto DrawBall = [&](int X, int Y) {
+        plan.emplace_back(PenColor {clBlack});
+        plan.emplace_back(BrushColor {clBlue});
+        plan.emplace_back(BrushSolid {});
+        plan.emplace_back(Ellipse {X, Y, X + BallSize, Y + BallSize});
+    };
+    // Leaves the brush style alone: it is solid at the start of a paint and after every ball.
+    const auto DrawBox = [&](int X1, int Y1, int X2, int Y2) {
+        plan.emplace_back(PenColor {clRed});
+        plan.emplace_back(BrushColor {clYellow});
+        plan.emplace_back(Rectangle {X1, Y1, X2, Y2});
+    };
+    const auto TextLook = [&] {
+        plan.emplace_back(FontColor {clBlue});
+        plan.emplace_back(BrushColor {clYellow});
+        plan.emplace_back(FontName {"Arial"});
+        plan.emplace_back(FontSize {TextPoints});
+    };
+    const auto DrawRow = [&](int Top) {
+        DrawBox(0, Top, 28, Top + RowHeight);
+        TextLook();
+        plan.emplace_back(TextOut {4, Top + 1, drill::IntToStr(D)});
+        DrawBox(38, Top, BallPitch * D + 40, Top + RowHeight);
+        for (int k = 0; k < D; ++k)
+            DrawBall(40 + BallPitch * k, Top + 2);
+    };
+
+    for (int i = 1; i <= Q; ++i) {
+        DrawBox(35, 0, BallPitch * D + 79, RowPitch * i + 5);
+        TextLook();
+        plan.emplace_back(
+            TextOut {BallPitch * D + 45, (RowPitch * i + 5) / 2 - 12, drill::IntToStr(D * i)});
+        for (int j = 0; j < i; ++j)
+            DrawRow(3 + RowPitch * j);
+        if (pause > 0)
+            plan.emplace_back(Pause {pause});
+    }
+    return plan;
+}
+
+} // namespace picture

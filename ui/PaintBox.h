@@ -1,0 +1,41 @@
+#pragma once
+
+#include "picture/PictureStep.h"
+#include "ui/PicturePainter.h"
+
+#include <QWidget>
+
+// The picture area. It paints no background of its own; whoever handles Paint draws a plan.
+// A plan with pauses is shown stage by stage: each stage is painted and stays on screen for its
+// pause, while user input waits in the queue.
+class PaintBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PaintBox(QWidget *parent = nullptr);
+
+    // Paints the area now and returns when the whole picture is shown, pauses included.
+    void Repaint();
+    // Only valid while Paint is being handled.
+    void draw(const picture::PicturePlan &plan);
+
+    bool isBuilding() const { return m_stage > 0; }
+
+signals:
+    void Paint();
+    // A stage has been painted and is about to stay on screen for its pause.
+    void stageShown(int stage);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void replay();
+    static void wait(int milliseconds);
+
+    QPainter *m_painter = nullptr;
+    int m_stage = 0;
+    PicturePainter::Stop m_stop;
+    bool m_replayQueued = false;
+};

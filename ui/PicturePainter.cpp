@@ -1,0 +1,113 @@
+#include "ui/PicturePainter.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+
+PicturePainter::PicturePainter(QPainter &painter, int dotsPerInch)
+    : m_painter(painter)
+    , m_dotsPerInch(dotsPerInch)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+PicturePainter::Stop PicturePainter::play(const picture::PicturePlan &plan, int stage)
+{
+    int pausesSeen = 0;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        if (const auto *pause = std::get_if<picture::Pause>(&plan[i])) {
+            if (++pausesSeen == stage)
+                return {pause->milliseconds, i + 1 < plan.size()};
+            continue;
+        }
+        std::visit(*this, plan[i]);
+    }
+    return {};
+}
+
+void PicturePainter::operator()(const picture::PenColor &step)
+{
+    m_pen = toQColor(step.colour);
+}
+
+void PicturePainter::operator()(const picture::BrushColor &step)
+{
+    m_brush = toQColor(step.colour);
+}
+
+void PicturePainter::operator()(const picture::BrushSolid &)
+{
+    m_brushSolid = true;
+}
+
+void PicturePainter::operator()(const picture::FontColor &step)
+{
+    m_fontColour = toQColor(step.colour);
+}
+
+void PicturePainter::operator()(const picture::FontName &step)
+{
+    m_fontName = QString::fromStdString(step.name);
+}
+
+void PicturePainter::operator()(const picture::FontSize &step)
+{
+    m_fontPoints = step.points;
+}
+
+// Filled rectangles instead of QPainter::drawRect: its outline covers one pixel more to the right
+// and below than the classic canvas, and this way every pixel is placed explicitly.
+void PicturePainter::operator()(const picture::Rectangle &step)
+{
+    const QRect area(QPoint(step.x1, step.y1), QPoint(step.x2 - 1, step.y2 - 1));
+    if (area.isEmpty())
+        return;
+    if (m_brushSolid)
+        m_painter.fillRect(area.adjusted(1, 1, -1, -1), m_brush);
+    m_painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), m_pen);
+    m_painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), m_pen);
+    m_painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), m_pen);
+    m_painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), m_pen);
+}
+
+// An aliased ellipse with a cosmetic one-pixel pen in QRect(x, y, w, h) covers w + 1 by h + 1
+// pixels, so the rectangle is one smaller than the classic bounds.
+void PicturePainter::operator()(const picture::Ellipse &step)
+{
+    const QRect bounds(QPoint(step.x1, step.y1), QPoint(step.x2 - 2, step.y2 - 2));
+    if (bounds.width() < 1 || bounds.height() < 1)
+        return;
+    QPen pen(m_pen);
+    pen.setWidth(0);
+    m_painter.setPen(pen);
+    if (m_brushSolid)
+        m_painter.setBrush(m_brush);
+    else
+        m_painter.setBrush(Qt::NoBrush);
+    m_painter.drawEllipse(bounds);
+}
+
+// The size in points becomes a character height of points × dpi / 72 pixels, rounded, which is
+// what QFont::setPixelSize sets; the cell is the font's ascent plus descent high.
+void PicturePainter::operator()(const picture::TextOut &step)
+{
+    QFont font(m_fontName);
+    font.setPixelSize(static_cast<int>(std::lround(m_fontPoints * m_dotsPerInch / 72.0)));
+    const QFontMetrics metrics(font);
+    const QString text = QString::fromStdString(step.text);
+    const QRect cell(step.x, step.y, metrics.horizontalAdvance(text),
+                     metrics.ascent() + metrics.descent());
+    if (m_brushSolid)
+        m_painter.fillRect(cell, m_brush);
+    m_painter.setFont(font);
+    m_painter.setPen(m_fontColour);
+    m_painter.drawText(step.x, step.y + metrics.ascent(), text);
+}
+
+void PicturePainter::operator()(const picture::Pause &) { }
+
+QColor PicturePainter::toQColor(picture::Colour colour)
+{
+    return QColor(colour.red, colour.green, colour.blue);
+}
