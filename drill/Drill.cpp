@@ -4,7 +4,7 @@
 
 namespace drill {
 
-using Label = DrillForm::Label;
+using Caption = DrillForm::Caption;
 
 Drill::Drill(DrillForm &form)
     : m_form(form)
@@ -12,16 +12,16 @@ Drill::Drill(DrillForm &form)
 
 void Drill::NewExercise()
 {
-    int D = StrToInt(m_form.caption(Label::Label3));
+    int D = StrToInt(m_form.caption(Caption::Label3));
     if (m_form.RadioGroup1ItemIndex() == AllDivisors) {
         D = m_random.Random(10) + 1;
-        m_form.setCaption(Label::Label3, IntToStr(D));
+        m_form.setCaption(Caption::Label3, IntToStr(D));
     }
-    m_form.setCaption(Label::Label5, m_form.caption(Label::Label3));
+    m_form.setCaption(Caption::Label5, m_form.caption(Caption::Label3));
     const int Q = m_random.Random(10) + 1;
     const int N = D * Q;
-    m_form.setCaption(Label::Label7, IntToStr(N));
-    m_form.setCaption(Label::Label1, IntToStr(N));
+    m_form.setCaption(Caption::Label7, IntToStr(N));
+    m_form.setCaption(Caption::Label1, IntToStr(N));
 
     m_form.ProcessMessages();
 
@@ -41,18 +41,19 @@ void Drill::BitBtn1Click()
     m_form.Edit1SetFocus();
     if (m_form.Edit1Text().empty())
         return;
-    const int q = StrToInt(m_form.caption(Label::Label1)) / StrToInt(m_form.caption(Label::Label3));
+    const int q
+        = StrToInt(m_form.caption(Caption::Label1)) / StrToInt(m_form.caption(Caption::Label3));
     const int a = StrToInt(m_form.Edit1Text());
     if (a == q) {
         m_form.setEdit1Text({});
         m_form.setImage16Visible(false);
         m_form.setImage1Visible(true);
-        raiseCounter(Label::Label10);
+        raiseCounter(Caption::Label10);
         NewExercise();
     } else {
         m_form.setImage1Visible(false);
         m_form.setImage16Visible(true);
-        raiseCounter(Label::Label29);
+        raiseCounter(Caption::Label29);
     }
 }
 
@@ -62,7 +63,7 @@ void Drill::Edit1KeyPress(char &key)
         key = 0;
 }
 
-void Drill::raiseCounter(Label counter)
+void Drill::raiseCounter(Caption counter)
 {
     int count = StrToInt(m_form.caption(counter));
     if (count < ScoreCap)

@@ -23,7 +23,7 @@ public:
     static void Edit1KeyPress(char &key);
 
 private:
-    void raiseCounter(DrillForm::Label counter);
+    void raiseCounter(DrillForm::Caption counter);
 
     DrillForm &m_form;
     RandomSource m_random;

@@ -10,12 +10,12 @@ namespace drill {
 class DrillForm
 {
 public:
-    enum class Label { Label1, Label3, Label5, Label7, Label10, Label29 };
+    enum class Caption { Label1, Label3, Label5, Label7, Label10, Label29 };
 
     virtual ~DrillForm() = default;
 
-    virtual std::string caption(Label label) const = 0;
-    virtual void setCaption(Label label, const std::string &text) = 0;
+    virtual std::string caption(Caption label) const = 0;
+    virtual void setCaption(Caption label, const std::string &text) = 0;
 
     virtual std::string Edit1Text() const = 0;
     virtual void setEdit1Text(const std::string &text) = 0;

@@ -10,9 +10,9 @@
 class FakeForm : public drill::DrillForm
 {
 public:
-    std::map<Label, std::string> captions {{Label::Label1, "4"},  {Label::Label3, "2"},
-                                           {Label::Label5, "2"},  {Label::Label7, "4"},
-                                           {Label::Label10, "0"}, {Label::Label29, "0"}};
+    std::map<Caption, std::string> captions {{Caption::Label1, "4"},  {Caption::Label3, "2"},
+                                             {Caption::Label5, "2"},  {Caption::Label7, "4"},
+                                             {Caption::Label10, "0"}, {Caption::Label29, "0"}};
     std::string edit1;
     bool bitBtn1Enabled = true;
     int radioGroup1ItemIndex = 10;
@@ -22,8 +22,8 @@ public:
     std::function<void()> onProcessMessages;
     std::function<void()> onRepaint;
 
-    std::string caption(Label label) const override { return captions.at(label); }
-    void setCaption(Label label, const std::string &text) override { captions[label] = text; }
+    std::string caption(Caption label) const override { return captions.at(label); }
+    void setCaption(Caption label, const std::string &text) override { captions[label] = text; }
     std::string Edit1Text() const override { return edit1; }
     void setEdit1Text(const std::string &text) override { edit1 = text.substr(0, 2); }
     void Edit1SetFocus() override { ++edit1Focused; }

@@ -6,7 +6,7 @@
 #include <QTest>
 
 using drill::Drill;
-using Label = drill::DrillForm::Label;
+using Label = drill::DrillForm::Caption;
 
 class TestDrill : public QObject
 {

@@ -1,0 +1,37 @@
+#include "ui/Application.h"
+
+#include "drill/ConvertError.h"
+#include "ui/MessageBox.h"
+
+#include <QCoreApplication>
+
+QString Application::titleFromFileName(const QString &path)
+{
+    const qsizetype separator
+        = qMax(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    QString name = path.mid(separator + 1);
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    if (dot >= 0)
+        name.truncate(dot);
+    if (name.size() > 1)
+        name = name.left(1) + name.mid(1).toLower();
+    return name;
+}
+
+QString Application::Title()
+{
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString path = QCoreApplication::applicationFilePath();
+    return titleFromFileName(path.isEmpty() && !arguments.isEmpty() ? arguments.first() : path);
+}
+
+QRect Application::ShowException(const std::exception &error, QWidget *parent)
+{
+    const QString text = QString::fromStdString(drill::ConvertError::boxText(error.what()));
+    return MessageBox::show(QMessageBox::Critical, Title(), text, parent);
+}
+
+void Application::Terminate()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <exception>
+
+class QWidget;
+
+// What the program needs of its application object beyond Qt's: the title made from the program
+// file's name, and the one place where an error that leaves a handler is reported.
+class Application
+{
+public:
+    // The file name after the last path separator, cut at its first full stop, every letter
+    // after the first in lower case: "C:\\APPS\\ABC.EXE" gives "Abc".
+    static QString titleFromFileName(const QString &path);
+    static QString Title();
+
+    // Shows the standard error box for an error and waits until it is closed; tells where the
+    // box stood on the screen.
+    static QRect ShowException(const std::exception &error, QWidget *parent);
+
+    // Ends the event loop once the current handler has returned.
+    static void Terminate();
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+// A lowered line drawn inside its rectangle: a box (shadow above and left, highlight below and
+// right) or an etched frame. It draws nothing else and takes no input.
+class Bevel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Shape { Box, Frame };
+
+    Bevel(Shape shape, QWidget *parent);
+
+    Shape shape() const { return m_shape; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Shape m_shape;
+};

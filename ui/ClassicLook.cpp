@@ -1,0 +1,67 @@
+#include "ui/ClassicLook.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+const QString dialogFontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+const QString dialogFamily = QStringLiteral("MS Sans Serif");
+// The classic dialog font is a bitmap font whose only usable strike is the 13-pixel cell of
+// 11-pixel characters; every other size is drawn in the metric-compatible sans serif.
+constexpr int dialogFontPixels = 11;
+const QString scalableSans = QStringLiteral("Arial");
+
+} // namespace
+
+void ClassicLook::apply(QApplication &application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QPalette palette = application.style()->standardPalette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, clBtnFace);
+        palette.setColor(group, QPalette::Button, clBtnFace);
+        palette.setColor(group, QPalette::Light, clBtnHighlight);
+        palette.setColor(group, QPalette::Midlight, QColor(223, 223, 223));
+        palette.setColor(group, QPalette::Mid, clBtnShadow);
+        palette.setColor(group, QPalette::Dark, clBtnShadow);
+        palette.setColor(group, QPalette::Shadow, clWindowFrame);
+        palette.setColor(group, QPalette::Base, Qt::white);
+        palette.setColor(group, QPalette::Highlight, QColor(0, 0, 128));
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, clWindowText);
+        palette.setColor(group, QPalette::ButtonText, clWindowText);
+        palette.setColor(group, QPalette::Text, clWindowText);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, clBtnShadow);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, clBtnShadow);
+    palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
+    application.setPalette(palette);
+    registerDialogFont();
+}
+
+QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool italic)
+{
+    const bool dialogStrike = pixelSize == dialogFontPixels && !s_dialogFamily.isEmpty();
+    QFont font(family == dialogFamily ? (dialogStrike ? s_dialogFamily : scalableSans) : family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void ClassicLook::registerDialogFont()
+{
+    if (!s_dialogFamily.isEmpty() || !QFile::exists(dialogFontFile))
+        return;
+    const int id = QFontDatabase::addApplicationFont(dialogFontFile);
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.contains(dialogFamily))
+        s_dialogFamily = dialogFamily;
+}

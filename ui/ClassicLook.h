@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QApplication;
+
+// The classic desktop look the window is drawn in: the "Windows" style, its grey palette, and
+// the classic dialog font where the machine has it.
+class ClassicLook
+{
+public:
+    static inline const QColor clBtnFace {192, 192, 192};
+    static inline const QColor clBtnShadow {128, 128, 128};
+    static inline const QColor clBtnHighlight {255, 255, 255};
+    static inline const QColor clWindowText {0, 0, 0};
+    static inline const QColor clWindowFrame {0, 0, 0};
+
+    // Call once the application object exists and before any window is made.
+    static void apply(QApplication &application);
+
+    // A font by its classic family name and character height in pixels.
+    static QFont font(const QString &family, int pixelSize, bool bold = false, bool italic = false);
+
+private:
+    static void registerDialogFont();
+    static inline QString s_dialogFamily;
+};

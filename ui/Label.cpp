@@ -1,0 +1,54 @@
+#include "ui/Label.h"
+
+#include <QEvent>
+#include <QPainter>
+
+Label::Label(const QString &caption, QWidget *parent)
+    : QWidget(parent)
+    , m_caption(caption)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+    autoSize();
+}
+
+void Label::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    autoSize();
+    update();
+}
+
+void Label::setColour(const QColor &colour)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QWidget *parent = parentWidget();
+    painter.fillRect(rect(),
+                     parent ? parent->palette().color(parent->backgroundRole())
+                            : palette().color(QPalette::Window));
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(0, fontMetrics().ascent(), m_caption);
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        autoSize();
+    QWidget::changeEvent(event);
+}
+
+void Label::autoSize()
+{
+    const QFontMetrics metrics = fontMetrics();
+    resize(metrics.horizontalAdvance(m_caption), metrics.ascent() + metrics.descent());
+}

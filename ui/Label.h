@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+// A caption that sizes itself to its text, keeps its left edge, and fills its rectangle with its
+// parent's colour before the text, so a later label covers an earlier one.
+class Label : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Label(const QString &caption, QWidget *parent);
+
+    QString Caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    void setColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void autoSize();
+
+    QString m_caption;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMessageBox>
+
+// A modal box with one "OK" button, centred on the screen once it has its size, modal to the
+// whole program. Enter and Esc close it.
+class MessageBox : public QMessageBox
+{
+    Q_OBJECT
+
+public:
+    MessageBox(QMessageBox::Icon icon, const QString &title, const QString &text, QWidget *parent);
+
+    // Shows the box, waits until it is closed, and tells where on the screen it stood.
+    static QRect show(QMessageBox::Icon icon, const QString &title, const QString &text,
+                      QWidget *parent);
+
+signals:
+    void shown();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};

@@ -1,0 +1,417 @@
+#include "ui/Unit1.h"
+
+#include "drill/IntegerText.h"
+#include "picture/Colour.h"
+#include "picture/DivisionPicture.h"
+#include "ui/AnswerBox.h"
+#include "ui/Application.h"
+#include "ui/Bevel.h"
+#include "ui/ClassicLook.h"
+#include "ui/GlyphButton.h"
+#include "ui/Image.h"
+#include "ui/KeyboardPaths.h"
+#include "ui/Label.h"
+#include "ui/MessageBox.h"
+#include "ui/PaintBox.h"
+#include "ui/PicturePainter.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+
+using Caption = drill::DrillForm::Caption;
+
+namespace {
+
+constexpr int DesignDpi = 96;
+constexpr int DesignTextHeight = 13;
+constexpr int DesignWindowFont = 11;
+constexpr QSize DesignClientSize(627, 474);
+constexpr QPoint CornerLabelPlace(472, 456);
+constexpr int NarrowScreen = 800;
+const QString DialogFont = QStringLiteral("MS Sans Serif");
+const QString Arial = QStringLiteral("Arial");
+
+QColor toQColor(picture::Colour colour)
+{
+    return PicturePainter::toQColor(colour);
+}
+
+} // namespace
+
+template<void (TForm1::*Handler)()> void TForm1::guarded()
+{
+    try {
+        (this->*Handler)();
+    } catch (const std::exception &error) {
+        reportError(error);
+    }
+}
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(Application::Title());
+    setAccessibleName(FormCaption.trimmed());
+
+    const int dpi = logicalDpiY();
+    int windowFont = DesignWindowFont;
+    if (dpi != DesignDpi) {
+        windowFont = static_cast<int>(std::lround(DesignWindowFont * dpi / double(DesignDpi)));
+        const QFontMetrics metrics(ClassicLook::font(DialogFont, windowFont));
+        m_scaleNumerator = metrics.ascent() + metrics.descent();
+        m_scaleDenominator = DesignTextHeight;
+    }
+    setFont(ClassicLook::font(DialogFont, windowFont));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, ClassicLook::clBtnFace);
+    palette.setColor(QPalette::WindowText, ClassicLook::clWindowText);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    resize(scaled(DesignClientSize.width()), scaled(DesignClientSize.height()));
+
+    createControls();
+
+    m_keyboardPaths
+        = new KeyboardPaths(this, {Edit1, BitBtnChiudi, BitBtn2, BitBtn1, RadioGroup1, RadioGroup2},
+                            BitBtn1, BitBtnChiudi);
+    Edit1->setKeyPressHook([this](char &key) { Edit1KeyPress(key); });
+    connect(BitBtnChiudi, &QPushButton::clicked, this,
+            &TForm1::guarded<&TForm1::BitBtnChiudiClick>);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm1::guarded<&TForm1::BitBtn1Click>);
+    connect(BitBtn2, &QPushButton::clicked, this, &TForm1::guarded<&TForm1::BitBtn2Click>);
+    connect(PaintBox1, &PaintBox::Paint, this, &TForm1::guarded<&TForm1::PaintBox1Paint>);
+    connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::guarded<&TForm1::RadioGroup1Click>);
+    connect(RadioGroup2, &RadioGroup::Click, this, &TForm1::guarded<&TForm1::RadioGroup2Click>);
+
+    guarded<&TForm1::FormCreate>();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createControls()
+{
+    const auto label = [this](QWidget *parent, const QString &name, const QString &text, int left,
+                              int top, const QFont &font, const QColor &colour) {
+        auto *control = new ::Label(text, parent);
+        control->setObjectName(name);
+        control->setFont(font);
+        control->setColour(colour);
+        control->move(scaled(left), scaled(top));
+        return control;
+    };
+    const QColor black = ClassicLook::clWindowText;
+
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("SCRIVI IL RISULTATO..."), 0,
+                    430, scaledFont(Arial, 37, true), toQColor(picture::clFuchsia));
+    Label15
+        = label(this, QStringLiteral("Label15"), QStringLiteral("Contafila"), CornerLabelPlace.x(),
+                CornerLabelPlace.y(), scaledFont(Arial, 11, false, true), black);
+    m_cornerLabelOffset = QPoint(scaled(DesignClientSize.width()) - scaled(CornerLabelPlace.x()),
+                                 scaled(DesignClientSize.height()) - scaled(CornerLabelPlace.y()));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    QPalette cream = Panel1->palette();
+    cream.setColor(QPalette::Window, toQColor(picture::clCream));
+    Panel1->setPalette(cream);
+    Panel1->setAutoFillBackground(true);
+    place(Panel1, 8, 8, 609, 449);
+
+    const QFont equation = scaledFont(Arial, 40);
+    const QFont question = scaledFont(Arial, 27);
+    Label1 = label(Panel1, QStringLiteral("Label1"), QStringLiteral("4"), 16, 368, equation, black);
+    Label2 = label(Panel1, QStringLiteral("Label2"), QStringLiteral(":"), 88, 368, equation, black);
+    Label3
+        = label(Panel1, QStringLiteral("Label3"), QStringLiteral("2"), 112, 368, equation, black);
+    Label4
+        = label(Panel1, QStringLiteral("Label4"), QStringLiteral("="), 160, 376, equation, black);
+    Label5 = label(Panel1, QStringLiteral("Label5"), QStringLiteral("2"), 232, 8, question, black);
+    Label6 = label(Panel1, QStringLiteral("Label6"), QStringLiteral("QUANTE  VOLTE"), 8, 8,
+                   question, black);
+    Label7 = label(Panel1, QStringLiteral("Label7"), QStringLiteral("4"), 544, 8, question, black);
+    Label8 = label(Panel1, QStringLiteral("Label8"), QStringLiteral("E' CONTENUTO  NEL"), 272, 8,
+                   question, black);
+
+    Image16 = new Image(QStringLiteral(":/pictures/frown.svg"), Panel1);
+    Image16->setObjectName(QStringLiteral("Image16"));
+    place(Image16, 504, 304, 73, 65);
+    Image16->hide();
+
+    const QFont scoreTitle = scaledFont(DialogFont, 19);
+    const QFont score = scaledFont(DialogFont, 24);
+    Label30 = label(Panel1, QStringLiteral("Label30"), QStringLiteral("ERRORI"), 503, 240,
+                    scoreTitle, black);
+    Label29 = label(Panel1, QStringLiteral("Label29"), QStringLiteral("0"), 529, 264, score,
+                    toQColor(picture::clFuchsia));
+    Bevel12 = new Bevel(Bevel::Shape::Box, Panel1);
+    Bevel12->setObjectName(QStringLiteral("Bevel12"));
+    place(Bevel12, 493, 232, 92, 65);
+    Label9 = label(Panel1, QStringLiteral("Label9"), QStringLiteral("GIUSTE"), 503, 72, scoreTitle,
+                   black);
+    Label10 = label(Panel1, QStringLiteral("Label10"), QStringLiteral("0"), 529, 96, score,
+                    toQColor(picture::clFuchsia));
+    Bevel1 = new Bevel(Bevel::Shape::Box, Panel1);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    place(Bevel1, 493, 64, 92, 65);
+
+    Image1 = new Image(QStringLiteral(":/pictures/smile.svg"), Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    place(Image1, 504, 136, 73, 65);
+    Image1->hide();
+
+    Label11
+        = label(Panel1, QStringLiteral("Label11"), QStringLiteral("?"), 578, 8, question, black);
+
+    PaintBox1 = new PaintBox(Panel1);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    place(PaintBox1, 16, 72, 305, 257);
+    Bevel2 = new Bevel(Bevel::Shape::Frame, Panel1);
+    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    place(Bevel2, 8, 64, 321, 273);
+
+    BitBtnChiudi
+        = new GlyphButton(QStringLiteral("&ESCI"), QStringLiteral(":/pictures/door.xpm"), Panel1);
+    BitBtnChiudi->setObjectName(QStringLiteral("BitBtnChiudi"));
+    place(BitBtnChiudi, 528, 392, 65, 33);
+    BitBtn2 = new GlyphButton(QStringLiteral("Info"), QStringLiteral(":/pictures/question.xpm"),
+                              Panel1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    place(BitBtn2, 472, 395, 49, 30);
+    BitBtn1
+        = new GlyphButton(QStringLiteral("FATTO"), QStringLiteral(":/pictures/hand.xpm"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    place(BitBtn1, 304, 401, 81, 24);
+
+    QStringList divisors;
+    for (int d = 1; d <= 9; ++d)
+        divisors << QStringLiteral("PER  %1").arg(d);
+    divisors << QStringLiteral("PER 10") << QStringLiteral("TUTTE");
+    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("DIVISIONI"),
+                                 divisors, drill::Drill::AllDivisors, Panel1);
+    place(RadioGroup1, 360, 56, 105, 265);
+
+    Edit1 = new AnswerBox(Panel1);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setFont(equation);
+    place(Edit1, 200, 368, 89, 53);
+
+    RadioGroup2
+        = new RadioGroup(QStringLiteral("RadioGroup2"), QString(),
+                         {QStringLiteral("CON CALMA"), QStringLiteral("IN FRETTA")}, 1, Panel1);
+    place(RadioGroup2, 368, 328, 97, 57);
+
+    setTabOrder(Edit1, BitBtnChiudi);
+    setTabOrder(BitBtnChiudi, BitBtn2);
+    setTabOrder(BitBtn2, BitBtn1);
+    setTabOrder(BitBtn1, RadioGroup1->focusItem());
+    setTabOrder(RadioGroup1->focusItem(), RadioGroup2->focusItem());
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showFramelessMaximized()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->geometry());
+    showMaximized();
+    activateWindow();
+    Edit1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TForm1::reportError(const std::exception &error)
+{
+    uncovered(Application::ShowException(error, this));
+}
+
+void TForm1::uncovered(const QRect &globalArea)
+{
+    const QRect picture(PaintBox1->mapToGlobal(QPoint(0, 0)), PaintBox1->size());
+    if (globalArea.intersects(picture))
+        PaintBox1->Repaint();
+}
+
+void TForm1::BitBtnChiudiClick()
+{
+    Application::Terminate();
+}
+
+void TForm1::Edit1KeyPress(char &Key)
+{
+    drill::Drill::Edit1KeyPress(Key);
+}
+
+void TForm1::BitBtn1Click()
+{
+    m_drill.BitBtn1Click();
+}
+
+void TForm1::BitBtn2Click()
+{
+    Edit1->setFocus(Qt::OtherFocusReason);
+    uncovered(
+        MessageBox::show(QMessageBox::Information, QStringLiteral("Information"), Credit, this));
+}
+
+void TForm1::PaintBox1Paint()
+{
+    if (FDivisor == 0)
+        return;
+    const int Q = FDividend / FDivisor;
+    if (RadioGroup2->ItemIndex() == 0)
+        DrawRowsSlowly(PaintBox1, FDivisor, Q);
+    else
+        DrawRows(PaintBox1, FDivisor, Q);
+}
+
+void TForm1::FormCreate()
+{
+    Panel1->move(85, 75);
+    Label14->move(20, 10);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen && screen->geometry().width() < NarrowScreen)
+        Panel1->move(0, 0);
+    m_drill.random().Randomize();
+    NewExercise();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    const int index = RadioGroup1->ItemIndex();
+    if (index >= 0 && index < drill::Drill::AllDivisors)
+        Label3->setCaption(QString::fromStdString(drill::IntToStr(index + 1)));
+    Edit1->clear();
+    Edit1->setFocus(Qt::OtherFocusReason);
+    NewExercise();
+}
+
+void TForm1::RadioGroup2Click()
+{
+    Edit1->clear();
+    Edit1->setFocus(Qt::OtherFocusReason);
+    NewExercise();
+}
+
+void TForm1::NewExercise()
+{
+    m_drill.NewExercise();
+}
+
+void TForm1::DrawRows(PaintBox *box, int D, int Q)
+{
+    box->draw(picture::DivisionPicture::DrawRows(D, Q));
+}
+
+void TForm1::DrawRowsSlowly(PaintBox *box, int D, int Q)
+{
+    box->draw(picture::DivisionPicture::DrawRowsSlowly(D, Q));
+}
+
+std::string TForm1::caption(Caption label) const
+{
+    return labelFor(label)->Caption().toStdString();
+}
+
+void TForm1::setCaption(Caption label, const std::string &text)
+{
+    labelFor(label)->setCaption(QString::fromStdString(text));
+}
+
+std::string TForm1::Edit1Text() const
+{
+    return Edit1->text().toStdString();
+}
+
+void TForm1::setEdit1Text(const std::string &text)
+{
+    Edit1->setText(QString::fromStdString(text));
+}
+
+void TForm1::Edit1SetFocus()
+{
+    Edit1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::setBitBtn1Enabled(bool enabled)
+{
+    BitBtn1->setEnabled(enabled);
+}
+
+int TForm1::RadioGroup1ItemIndex() const
+{
+    return RadioGroup1->ItemIndex();
+}
+
+void TForm1::setImage1Visible(bool visible)
+{
+    Image1->setVisible(visible);
+}
+
+void TForm1::setImage16Visible(bool visible)
+{
+    Image16->setVisible(visible);
+}
+
+void TForm1::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm1::PaintBox1Repaint()
+{
+    PaintBox1->Repaint();
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Label15->move(width() - m_cornerLabelOffset.x(), height() - m_cornerLabelOffset.y());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Application::Terminate();
+}
+
+::Label *TForm1::labelFor(Caption label) const
+{
+    switch (label) {
+    case Caption::Label1:
+        return Label1;
+    case Caption::Label3:
+        return Label3;
+    case Caption::Label5:
+        return Label5;
+    case Caption::Label7:
+        return Label7;
+    case Caption::Label10:
+        return Label10;
+    case Caption::Label29:
+        return Label29;
+    }
+    return Label1;
+}
+
+int TForm1::scaled(int value) const
+{
+    return (value * m_scaleNumerator + m_scaleDenominator / 2) / m_scaleDenominator;
+}
+
+void TForm1::place(QWidget *control, int left, int top, int width, int height) const
+{
+    control->setGeometry(scaled(left), scaled(top), scaled(left + width) - scaled(left),
+                         scaled(top + height) - scaled(top));
+}
+
+QFont TForm1::scaledFont(const QString &family, int pixelSize, bool bold, bool italic) const
+{
+    return ClassicLook::font(family, scaled(pixelSize), bold, italic);
+}
