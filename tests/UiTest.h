@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/ClassicLook.h"
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace UiTest {
+
+// Runs a Qt Test class in an application set up as the program sets up its own.
+template<class TestClass> int run(int argc, char *argv[])
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    QApplication application(argc, argv);
+    ClassicLook::apply(application);
+    TestClass test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// The window as the program shows it: full screen, exposed, the focus in the answer box.
+inline std::unique_ptr<TForm1> shownForm()
+{
+    auto form = std::make_unique<TForm1>();
+    form->showFramelessMaximized();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        return nullptr;
+    QApplication::setActiveWindow(form.get());
+    return form;
+}
+
+// Handles the next modal box as soon as it is open (waiting on it, not on a clock), from inside
+// the box's own event loop; stops looking when the returned watch goes out of scope.
+[[nodiscard]] inline std::unique_ptr<QTimer> whenBoxOpens(std::function<void(QMessageBox *)> handle)
+{
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(5);
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        timer->stop();
+        handle(box);
+    });
+    poll->start();
+    return poll;
+}
+
+} // namespace UiTest
