@@ -2,6 +2,8 @@
 
 #include "drill/IntegerText.h"
 
+#include <algorithm>
+
 namespace picture {
 
 PicturePlan DivisionPicture::DrawRows(int D, int Q)
@@ -19,6 +21,11 @@ PicturePlan DivisionPicture::draw(int D, int Q, int pause)
     PicturePlan plan;
     if (Q <= 0)
         return plan;
+    // Each stage i draws a frame and a total (9 steps), i rows of 17 steps plus 4 per ball, and
+    // perhaps a pause: reserving it all at once saves the copies of a growing vector.
+    const auto rowSteps = static_cast<std::size_t>(17 + 4 * std::max(D, 0));
+    const auto stages = static_cast<std::size_t>(Q);
+    plan.reserve(stages * 10 + stages * (stages + 1) / 2 * rowSteps);
 
     const auto DrawBall = [&](int X, int Y) {
         plan.emplace_back(PenColor {clBlack});

@@ -4,8 +4,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include <cmath>
 
 namespace {
 
@@ -44,6 +47,10 @@ void ClassicLook::apply(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
     application.setPalette(palette);
     registerDialogFont();
+    // The platform's own boxes use the classic dialog font as well.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    application.setFont(font(dialogFamily, static_cast<int>(std::lround(dialogFontPixels * dpi / 96))));
 }
 
 QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool italic)

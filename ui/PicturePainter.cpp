@@ -48,11 +48,16 @@ void PicturePainter::operator()(const picture::FontColor &step)
 
 void PicturePainter::operator()(const picture::FontName &step)
 {
-    m_fontName = QString::fromStdString(step.name);
+    const QString name = QString::fromStdString(step.name);
+    if (name != m_fontName)
+        m_font.reset();
+    m_fontName = name;
 }
 
 void PicturePainter::operator()(const picture::FontSize &step)
 {
+    if (step.points != m_fontPoints)
+        m_font.reset();
     m_fontPoints = step.points;
 }
 
@@ -75,32 +80,41 @@ void PicturePainter::operator()(const picture::Rectangle &step)
 // pixels, so the rectangle is one smaller than the classic bounds.
 void PicturePainter::operator()(const picture::Ellipse &step)
 {
-    const QRect bounds(QPoint(step.x1, step.y1), QPoint(step.x2 - 2, step.y2 - 2));
-    if (bounds.width() < 1 || bounds.height() < 1)
+    const QSize size(step.x2 - step.x1, step.y2 - step.y1);
+    if (size.width() < 2 || size.height() < 2)
         return;
-    QPen pen(m_pen);
-    pen.setWidth(0);
-    m_painter.setPen(pen);
-    if (m_brushSolid)
-        m_painter.setBrush(m_brush);
-    else
-        m_painter.setBrush(Qt::NoBrush);
-    m_painter.drawEllipse(bounds);
+    Sprite &sprite = m_ellipse;
+    if (sprite.image.isNull() || sprite.size != size || sprite.pen != m_pen.rgb()
+        || sprite.brush != m_brush.rgb() || sprite.solid != m_brushSolid) {
+        sprite = { size, m_pen.rgb(), m_brush.rgb(), m_brushSolid,
+                   QImage(size, QImage::Format_ARGB32_Premultiplied) };
+        sprite.image.fill(Qt::transparent);
+        QPainter shape(&sprite.image);
+        QPen pen(m_pen);
+        pen.setWidth(0);
+        shape.setPen(pen);
+        shape.setBrush(m_brushSolid ? QBrush(m_brush) : QBrush(Qt::NoBrush));
+        shape.drawEllipse(QRect(0, 0, size.width() - 1, size.height() - 1));
+    }
+    m_painter.drawImage(step.x1, step.y1, sprite.image);
 }
 
 // The size in points becomes a character height of points × dpi / 72 pixels, rounded, which is
 // what QFont::setPixelSize sets; the cell is the font's ascent plus descent high.
 void PicturePainter::operator()(const picture::TextOut &step)
 {
-    QFont font(m_fontName);
-    font.setPixelSize(static_cast<int>(std::lround(m_fontPoints * m_dotsPerInch / 72.0)));
-    const QFontMetrics metrics(font);
+    if (!m_font) {
+        m_font.emplace(m_fontName);
+        m_font->setPixelSize(static_cast<int>(std::lround(m_fontPoints * m_dotsPerInch / 72.0)));
+        m_metrics.emplace(*m_font);
+    }
+    const QFontMetrics &metrics = *m_metrics;
     const QString text = QString::fromStdString(step.text);
     const QRect cell(step.x, step.y, metrics.horizontalAdvance(text),
                      metrics.ascent() + metrics.descent());
     if (m_brushSolid)
         m_painter.fillRect(cell, m_brush);
-    m_painter.setFont(font);
+    m_painter.setFont(*m_font);
     m_painter.setPen(m_fontColour);
     m_painter.drawText(step.x, step.y + metrics.ascent(), text);
 }

@@ -4,6 +4,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
+#include <optional>
 
 class QPainter;
 
@@ -47,4 +51,17 @@ private:
     QColor m_fontColour = Qt::black;
     QString m_fontName = QStringLiteral("Arial");
     int m_fontPoints = 8;
+    // The font as last built from name and size, kept until either changes.
+    std::optional<QFont> m_font;
+    std::optional<QFontMetrics> m_metrics;
+    // The last ellipse drawn, as an image of its pixels: a picture repeats the same ball hundreds
+    // of times, and copying an aliased shape gives exactly the pixels of drawing it again.
+    struct Sprite
+    {
+        QSize size;
+        QRgb pen = 0;
+        QRgb brush = 0;
+        bool solid = false;
+        QImage image;
+    } m_ellipse;
 };
