@@ -47,6 +47,8 @@ void ClassicLook::apply(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
     application.setPalette(palette);
     registerDialogFont();
+    // A steady caret: a blinking one would keep a timer running while the window waits for input.
+    application.setCursorFlashTime(0);
     // The platform's own boxes use the classic dialog font as well.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
