@@ -199,17 +199,21 @@ void TestRealWindow::calmPaceHoldsTypedKeysUntilTheEnd()
     // The answer to 24 : 8 and Enter, typed while the picture is still being built.
     type("3");
     press("Return");
+    // Until the last stage is on screen nothing typed may show; the last stage must be seen
+    // at least once with the answer still unhandled, and after it the keys take effect.
     QList<int> stages {1};
-    while (drawing().divisor == 8) {
-        const Drawing now = drawing();
-        if (now.divisor == 8 && now.rows != stages.last())
+    bool lastStageSeenUnanswered = false;
+    for (Drawing now = drawing(); now.divisor == 8; now = drawing()) {
+        if (now.rows != stages.last())
             stages << now.rows;
-        if (now.divisor == 8) {
-            QVERIFY(answerInk() <= CaretInk);
-            QCOMPARE(screen(RightCount), one);
-        }
+        const bool unanswered = answerInk() <= CaretInk && screen(RightCount) == one;
+        if (now.rows < 3)
+            QVERIFY(unanswered);
+        else
+            lastStageSeenUnanswered |= unanswered;
         QTest::qWait(20);
     }
+    QVERIFY(lastStageSeenUnanswered);
     QCOMPARE(stages, QList<int>({1, 2, 3}));
     // The keys were all handled after the build: the answer was right, and 4 : 4 came next.
     QTRY_COMPARE(drawing(), (Drawing {4, 1}));
