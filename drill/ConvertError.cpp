@@ -4,6 +4,7 @@ namespace drill {
 
 ConvertError::ConvertError(const std::string &message)
     : std::runtime_error(message)
+    , m_message(message)
 { }
 
 std::string ConvertError::boxText(const std::string &message)

@@ -6,6 +6,7 @@ packages=(
     cmake g++ make clang-format
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation fonts-wine
+    libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick
     faketime libfaketime
 )

@@ -27,7 +27,9 @@ QString Application::Title()
 
 QRect Application::ShowException(const std::exception &error, QWidget *parent)
 {
-    const QString text = QString::fromStdString(drill::ConvertError::boxText(error.what()));
+    const auto *conversion = dynamic_cast<const drill::ConvertError *>(&error);
+    const std::string message = conversion ? conversion->message() : std::string(error.what());
+    const QString text = QString::fromStdString(drill::ConvertError::boxText(message));
     return MessageBox::show(QMessageBox::Critical, Title(), text, parent);
 }
 

@@ -52,7 +52,8 @@ void ClassicLook::apply(QApplication &application)
     // The platform's own boxes use the classic dialog font as well.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    application.setFont(font(dialogFamily, static_cast<int>(std::lround(dialogFontPixels * dpi / 96))));
+    application.setFont(
+        font(dialogFamily, static_cast<int>(std::lround(dialogFontPixels * dpi / 96))));
 }
 
 QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool italic)

@@ -23,7 +23,7 @@ void PaintBox::Repaint()
         if (stop.pauseMilliseconds <= 0)
             break;
         emit stageShown(stage);
-        wait(stop.pauseMilliseconds);
+        wait(m_pauseOverride.value_or(stop.pauseMilliseconds));
         if (!stop.more)
             break;
     }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 // The picture area. It paints no background of its own; whoever handles Paint draws a plan.
 // A plan with pauses is shown stage by stage: each stage is painted and stays on screen for its
 // pause, while user input waits in the queue.
@@ -22,6 +24,10 @@ public:
 
     bool isBuilding() const { return m_stage > 0; }
 
+    // Waits this long after each stage instead of the plan's own pause; for tests and benchmarks
+    // that need many staged pictures quickly.
+    void setPauseOverride(std::optional<int> milliseconds) { m_pauseOverride = milliseconds; }
+
 signals:
     void Paint();
     // A stage has been painted and is about to stay on screen for its pause.
@@ -38,4 +44,5 @@ private:
     int m_stage = 0;
     PicturePainter::Stop m_stop;
     bool m_replayQueued = false;
+    std::optional<int> m_pauseOverride;
 };

@@ -86,8 +86,8 @@ void PicturePainter::operator()(const picture::Ellipse &step)
     Sprite &sprite = m_ellipse;
     if (sprite.image.isNull() || sprite.size != size || sprite.pen != m_pen.rgb()
         || sprite.brush != m_brush.rgb() || sprite.solid != m_brushSolid) {
-        sprite = { size, m_pen.rgb(), m_brush.rgb(), m_brushSolid,
-                   QImage(size, QImage::Format_ARGB32_Premultiplied) };
+        sprite = {size, m_pen.rgb(), m_brush.rgb(), m_brushSolid,
+                  QImage(size, QImage::Format_ARGB32_Premultiplied)};
         sprite.image.fill(Qt::transparent);
         QPainter shape(&sprite.image);
         QPen pen(m_pen);

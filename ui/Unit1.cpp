@@ -7,6 +7,7 @@
 #include "ui/Application.h"
 #include "ui/Bevel.h"
 #include "ui/ClassicLook.h"
+#include "ui/CloseRequests.h"
 #include "ui/GlyphButton.h"
 #include "ui/Image.h"
 #include "ui/KeyboardPaths.h"
@@ -219,6 +220,8 @@ void TForm1::createControls()
 
 void TForm1::showFramelessMaximized()
 {
+    if (!m_closeRequests)
+        m_closeRequests = std::make_unique<CloseRequests>(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     showMaximized();

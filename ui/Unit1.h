@@ -5,7 +5,10 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class AnswerBox;
+class CloseRequests;
 class Bevel;
 class GlyphButton;
 class Image;
@@ -113,6 +116,7 @@ private:
 
     drill::Drill m_drill {*this};
     KeyboardPaths *m_keyboardPaths = nullptr;
+    std::unique_ptr<CloseRequests> m_closeRequests;
     int m_scaleNumerator = 1;
     int m_scaleDenominator = 1;
     QPoint m_cornerLabelOffset;

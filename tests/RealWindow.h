@@ -1,0 +1,170 @@
+#pragma once
+
+// Helpers for tests that start the real program on a real X server and look at it as a person
+// would: screenshots of the screen, xdotool for keys and clicks.
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace RealWindow {
+
+// Where the window puts things on a 1024-pixel-wide screen: the panel's corner, then the
+// controls relative to it.
+inline const QPoint Panel(85, 75);
+inline const QRect Picture(Panel + QPoint(16, 72), QSize(305, 257));
+inline const QRect Smile(Panel + QPoint(504, 136), QSize(73, 65));
+inline const QRect Frown(Panel + QPoint(504, 304), QSize(73, 65));
+inline const QRect RightCount(Panel + QPoint(529, 96), QSize(14, 27));
+inline const QRect ErrorCount(Panel + QPoint(529, 264), QSize(14, 27));
+inline const QRect AnswerInside(Panel + QPoint(204, 372), QSize(81, 45));
+inline const QPoint CalmItem = Panel + QPoint(368 + 8 + 6, 328 + 14 + 9);
+inline const QPoint InfoButton = Panel + QPoint(472 + 24, 395 + 15);
+inline const QPoint Away(900, 700);
+
+inline const QColor cream(255, 251, 240);
+inline const QColor red(255, 0, 0);
+inline const QColor yellow(255, 255, 0);
+
+inline QImage screen(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+inline int facePixels(const QRect &area)
+{
+    const QImage image = screen(area);
+    int pink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            pink += c.red() > 240 && c.green() > 170 && c.green() < 215 && c.blue() > 180
+                && c.blue() < 225;
+        }
+    return pink;
+}
+
+// Dark pixels in the answer box; the caret alone makes at most one thin line.
+inline int answerInk()
+{
+    const QImage image = screen(AnswerInside);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y).lightness() < 128;
+    return ink;
+}
+
+inline constexpr int CaretInk = 60;
+
+struct Drawing
+{
+    int divisor = 0;
+    int rows = 0;
+    bool operator==(const Drawing &) const = default;
+};
+
+// Reads the picture back: the frame's right edge gives the divisor, the divisor boxes the rows.
+inline Drawing drawing()
+{
+    const QImage image = screen(Picture);
+    Drawing seen;
+    for (int d = 1; d <= 10; ++d)
+        if (image.pixelColor(22 * d + 78, 1) == red && image.pixelColor(22 * d + 79, 1) == cream)
+            seen.divisor = d;
+    while (seen.rows < 10 && image.pixelColor(26, 3 + 25 * seen.rows + 12) == yellow)
+        ++seen.rows;
+    return seen;
+}
+
+inline QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        qWarning("%s failed", qPrintable(program + ' ' + arguments.join(' ')));
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+inline void press(const QString &keys)
+{
+    run("xdotool", {"key", "--delay", "30", keys});
+}
+
+inline void type(const QString &text)
+{
+    run("xdotool", {"type", "--delay", "30", text});
+}
+
+inline void click(const QPoint &at)
+{
+    run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    run("xdotool", {"mousemove", QString::number(Away.x()), QString::number(Away.y())});
+}
+
+// The program, started with its wall clock frozen at a given time of day, which seeds its
+// exercises; monotonic time runs on, so its pauses do too.
+class Program
+{
+public:
+    bool start(const QString &frozenClock)
+    {
+        const QString binary = qEnvironmentVariable("CONTAFILA_BINARY");
+        QString fakeTime;
+        for (const char *path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                                 "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1"})
+            if (QFile::exists(path))
+                fakeTime = path;
+        if (!QFile::exists(binary) || fakeTime.isEmpty())
+            return false;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("LD_PRELOAD", fakeTime);
+        environment.insert("FAKETIME", frozenClock);
+        environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
+        environment.insert("TZ", "UTC");
+        environment.insert("ASAN_OPTIONS",
+                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+        m_process.setProcessEnvironment(environment);
+        m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.start(binary, {});
+        if (!m_process.waitForStarted())
+            return false;
+        run("xdotool", {"mousemove", QString::number(Away.x()), QString::number(Away.y())});
+        return true;
+    }
+
+    // The main window's X id, found by the process that owns it.
+    QString window() const
+    {
+        return run("xdotool",
+                   {"search", "--sync", "--onlyvisible", "--pid",
+                    QString::number(m_process.processId())})
+            .section('\n', 0, 0);
+    }
+
+    bool endsCleanly(int milliseconds = 30000)
+    {
+        return m_process.waitForFinished(milliseconds)
+            && m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+
+    ~Program()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_process;
+};
+
+} // namespace RealWindow

@@ -1,0 +1,148 @@
+// Faults a person can cause on the real program, each ending as it should: no crash, no hang,
+// no counter wrong.
+
+#include "RealWindow.h"
+
+#include <QClipboard>
+
+#include <xcb/xcb.h>
+
+using namespace RealWindow;
+
+namespace {
+
+// Milliseconds since midnight 36000797 seed 27 : 9 first; choosing "CON CALMA" then builds
+// 20 : 10 in two stages, and 6 : 6 follows in one (draws 8, 2 | 9, 1 | 5, 0).
+const QString FrozenClock = QStringLiteral("2026-12-15 10:00:00.797");
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    const auto cookie = xcb_intern_atom(connection, 0, static_cast<quint16>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+    free(reply);
+    return value;
+}
+
+// What a window manager or a taskbar sends when the user closes a window.
+void requestClose(const QString &window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    QVERIFY(x11);
+    xcb_connection_t *connection = x11->connection();
+    xcb_client_message_event_t event {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window.toUInt();
+    event.type = atom(connection, "WM_PROTOCOLS");
+    event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection);
+}
+
+bool boxOpen()
+{
+    // The box stands at the screen's centre, over the group "DIVISIONI" and the picture's frame.
+    return screen(QRect(QPoint(512, 384), QSize(1, 1))).pixelColor(0, 0) != cream;
+}
+
+} // namespace
+
+class TestRealFaults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void enterHeldDuringACalmBuild();
+    void altEDuringABuildEndsAfterIt();
+    void closeRequestDuringABuild();
+    void closeRequestWithTheInformationBoxOpen();
+    void closeRequestWithTheErrorBoxOpen();
+
+private:
+    void startCalmBuild();
+
+    std::unique_ptr<Program> m_program;
+    QImage m_zero;
+};
+
+void TestRealFaults::init()
+{
+    m_program = std::make_unique<Program>();
+    QVERIFY(m_program->start(FrozenClock));
+    QTRY_COMPARE_WITH_TIMEOUT(drawing(), (Drawing {9, 3}), 20000);
+    m_zero = screen(RightCount);
+}
+
+void TestRealFaults::cleanup()
+{
+    m_program.reset();
+}
+
+void TestRealFaults::startCalmBuild()
+{
+    click(CalmItem);
+    QTRY_COMPARE(drawing(), (Drawing {10, 1}));
+}
+
+void TestRealFaults::enterHeldDuringACalmBuild()
+{
+    startCalmBuild();
+    type("2");
+    run("xdotool", {"keydown", "Return"});
+    QTest::qWait(600);
+    run("xdotool", {"keyup", "Return"});
+    // The first Enter checks the right answer once the build is over; the repeats find the box
+    // empty in the next exercise and change nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(drawing(), (Drawing {6, 1}), 10000);
+    QTRY_VERIFY(screen(RightCount) != m_zero);
+    QCOMPARE(screen(ErrorCount), m_zero);
+    QTRY_VERIFY(facePixels(Smile) > 300);
+    press("alt+e");
+    QVERIFY(m_program->endsCleanly());
+}
+
+void TestRealFaults::altEDuringABuildEndsAfterIt()
+{
+    startCalmBuild();
+    press("alt+e");
+    QVERIFY(m_program->endsCleanly());
+}
+
+void TestRealFaults::closeRequestDuringABuild()
+{
+    const QString window = m_program->window();
+    QVERIFY(!window.isEmpty());
+    startCalmBuild();
+    requestClose(window);
+    QVERIFY(m_program->endsCleanly());
+}
+
+void TestRealFaults::closeRequestWithTheInformationBoxOpen()
+{
+    const QString window = m_program->window();
+    click(InfoButton);
+    QTRY_VERIFY(boxOpen());
+    requestClose(window);
+    QVERIFY(m_program->endsCleanly());
+}
+
+void TestRealFaults::closeRequestWithTheErrorBoxOpen()
+{
+    const QString window = m_program->window();
+    // The clipboard is this test's; it serves the paste while it waits for the box.
+    QGuiApplication::clipboard()->setText("ab");
+    press("shift+Insert");
+    QTRY_VERIFY(answerInk() > CaretInk);
+    press("Return");
+    QTRY_VERIFY(boxOpen());
+    requestClose(window);
+    QVERIFY(m_program->endsCleanly());
+}
+
+QTEST_MAIN(TestRealFaults)
+#include "tst_realfaults.moc"

@@ -1,0 +1,54 @@
+#include "ui/CloseRequests.h"
+
+#include "ui/Application.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+quint32 atom(xcb_connection_t *connection, const char *name)
+{
+    const xcb_intern_atom_cookie_t cookie
+        = xcb_intern_atom(connection, 0, static_cast<quint16>(qstrlen(name)), name);
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const quint32 value = reply ? reply->atom : 0;
+    free(reply);
+    return value;
+}
+
+} // namespace
+
+CloseRequests::CloseRequests(QWidget *window)
+    : m_window(window)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    m_protocols = atom(x11->connection(), "WM_PROTOCOLS");
+    m_deleteWindow = atom(x11->connection(), "WM_DELETE_WINDOW");
+    qApp->installNativeEventFilter(this);
+}
+
+CloseRequests::~CloseRequests()
+{
+    if (qApp)
+        qApp->removeNativeEventFilter(this);
+}
+
+bool CloseRequests::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t" || !QApplication::activeModalWidget())
+        return false;
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+    if (client->format != 32 || client->type != m_protocols
+        || client->data.data32[0] != m_deleteWindow || client->window != m_window->winId())
+        return false;
+    Application::Terminate();
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+
+class QWidget;
+
+// A request of the system to close the main window ends the program even while a modal box is
+// open; Qt drops close requests for windows that a modal box blocks, so they are caught here,
+// before Qt sees them. Only the X11 platform delivers them this way; elsewhere this does nothing.
+class CloseRequests : public QAbstractNativeEventFilter
+{
+public:
+    explicit CloseRequests(QWidget *window);
+    ~CloseRequests() override;
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    QWidget *m_window;
+    quint32 m_protocols = 0;
+    quint32 m_deleteWindow = 0;
+};
