@@ -21,7 +21,8 @@ private slots:
 void BenchPicture::buildSteps()
 {
     std::size_t steps = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         steps += DivisionPicture::DrawRows(10, 10).size();
     }
     QVERIFY(steps > 0);
@@ -30,7 +31,8 @@ void BenchPicture::buildSteps()
 void BenchPicture::buildAndPaint()
 {
     QImage image(305, 257, QImage::Format_RGB32);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         image.fill(QColor(255, 251, 240));
         QPainter painter(&image);
         PicturePainter(painter, 96).play(DivisionPicture::DrawRows(10, 10), 0);
@@ -41,7 +43,8 @@ void BenchPicture::paintOnly()
 {
     QImage image(305, 257, QImage::Format_RGB32);
     const picture::PicturePlan plan = DivisionPicture::DrawRows(10, 10);
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QPainter painter(&image);
         PicturePainter(painter, 96).play(plan, 0);
     }

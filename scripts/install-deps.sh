@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make clang-format
+    cmake g++ make clang-format clang libclang-rt-14-dev
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-liberation fonts-wine
     libxcb1-dev

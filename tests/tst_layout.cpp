@@ -354,7 +354,7 @@ void TestLayout::facesDrawWithCreamAroundThem()
     smile->show();
     frown->show();
     const QImage shot = m_form->grab().toImage();
-    for (const Image *face : {smile, frown}) {
+    for (Image *face : {smile, frown}) {
         const QPoint origin = face->mapTo(m_form.get(), QPoint(0, 0));
         QCOMPARE(shot.pixelColor(origin), cream);
         QCOMPARE(shot.pixelColor(origin + QPoint(72, 64)), cream);

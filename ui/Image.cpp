@@ -4,14 +4,22 @@
 
 Image::Image(const QString &resource, QWidget *parent)
     : QWidget(parent)
-    , m_renderer(resource)
+    , m_resource(resource)
 {
-    m_renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
     setFocusPolicy(Qt::NoFocus);
 }
 
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    m_renderer.render(&painter, QRectF(rect()));
+    renderer().render(&painter, QRectF(rect()));
+}
+
+QSvgRenderer &Image::renderer()
+{
+    if (!m_renderer) {
+        m_renderer = std::make_unique<QSvgRenderer>(m_resource);
+        m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    return *m_renderer;
 }

@@ -3,8 +3,11 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <memory>
+
 // A vector picture stretched to fill the control, aspect ratio ignored; where the picture draws
-// nothing, the parent shows through.
+// nothing, the parent shows through. The picture is read when it is first needed, since the faces
+// start hidden and start-up should not wait for them.
 class Image : public QWidget
 {
     Q_OBJECT
@@ -12,11 +15,14 @@ class Image : public QWidget
 public:
     Image(const QString &resource, QWidget *parent);
 
-    bool isLoaded() const { return m_renderer.isValid(); }
+    bool isLoaded() { return renderer().isValid(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer m_renderer;
+    QSvgRenderer &renderer();
+
+    QString m_resource;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };

@@ -180,15 +180,15 @@ void TForm1::createControls()
     place(Bevel2, 8, 64, 321, 273);
 
     BitBtnChiudi
-        = new GlyphButton(QStringLiteral("&ESCI"), QStringLiteral(":/pictures/door.xpm"), Panel1);
+        = new GlyphButton(QStringLiteral("&ESCI"), QStringLiteral(":/pictures/door.bmp"), Panel1);
     BitBtnChiudi->setObjectName(QStringLiteral("BitBtnChiudi"));
     place(BitBtnChiudi, 528, 392, 65, 33);
-    BitBtn2 = new GlyphButton(QStringLiteral("Info"), QStringLiteral(":/pictures/question.xpm"),
+    BitBtn2 = new GlyphButton(QStringLiteral("Info"), QStringLiteral(":/pictures/question.bmp"),
                               Panel1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     place(BitBtn2, 472, 395, 49, 30);
     BitBtn1
-        = new GlyphButton(QStringLiteral("FATTO"), QStringLiteral(":/pictures/hand.xpm"), Panel1);
+        = new GlyphButton(QStringLiteral("FATTO"), QStringLiteral(":/pictures/hand.bmp"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     place(BitBtn1, 304, 401, 81, 24);
 
