@@ -9,6 +9,8 @@ packages=(
     libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick
     faketime libfaketime
+    dbus dbus-bin at-spi2-core python3-pyatspi
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -76,22 +76,26 @@ void PicturePainter::operator()(const picture::Rectangle &step)
     m_painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), m_pen);
 }
 
-// An aliased ellipse with a cosmetic one-pixel pen in QRect(x, y, w, h) covers w + 1 by h + 1
-// pixels, so the rectangle is one smaller than the classic bounds.
+// An aliased ellipse with a one-pixel pen in QRect(x, y, w, h) covers w + 1 by h + 1 pixels, so
+// the rectangle is one smaller than the classic bounds. The shape is drawn at the device's pixel
+// ratio, so that on a doubled screen it is drawn sharp rather than enlarged.
 void PicturePainter::operator()(const picture::Ellipse &step)
 {
     const QSize size(step.x2 - step.x1, step.y2 - step.y1);
     if (size.width() < 2 || size.height() < 2)
         return;
+    const qreal ratio = m_painter.device() ? m_painter.device()->devicePixelRatioF() : 1.0;
     Sprite &sprite = m_ellipse;
     if (sprite.image.isNull() || sprite.size != size || sprite.pen != m_pen.rgb()
-        || sprite.brush != m_brush.rgb() || sprite.solid != m_brushSolid) {
+        || sprite.brush != m_brush.rgb() || sprite.solid != m_brushSolid
+        || sprite.image.devicePixelRatio() != ratio) {
         sprite = {size, m_pen.rgb(), m_brush.rgb(), m_brushSolid,
-                  QImage(size, QImage::Format_ARGB32_Premultiplied)};
+                  QImage(size * ratio, QImage::Format_ARGB32_Premultiplied)};
+        sprite.image.setDevicePixelRatio(ratio);
         sprite.image.fill(Qt::transparent);
         QPainter shape(&sprite.image);
         QPen pen(m_pen);
-        pen.setWidth(0);
+        pen.setWidth(1);
         shape.setPen(pen);
         shape.setBrush(m_brushSolid ? QBrush(m_brush) : QBrush(Qt::NoBrush));
         shape.drawEllipse(QRect(0, 0, size.width() - 1, size.height() - 1));

@@ -79,6 +79,7 @@ TForm1::TForm1(QWidget *parent)
 
     createControls();
 
+    nameControls();
     m_keyboardPaths
         = new KeyboardPaths(this, {Edit1, BitBtnChiudi, BitBtn2, BitBtn1, RadioGroup1, RadioGroup2},
                             BitBtn1, BitBtnChiudi);
@@ -218,6 +219,67 @@ void TForm1::createControls()
     Edit1->setFocus(Qt::OtherFocusReason);
 }
 
+void TForm1::nameControls()
+{
+    const auto name = [](QWidget *control, const QString &text, const QString &description = {}) {
+        control->setAccessibleName(text);
+        control->setAccessibleDescription(description);
+    };
+    name(Panel1, QStringLiteral("Esercizio"));
+    name(Label14, QStringLiteral("Scrivi il risultato"));
+    name(Label15, QStringLiteral("Contafila"));
+    name(Label9, QStringLiteral("Giuste"));
+    name(Label30, QStringLiteral("Errori"));
+    name(Image1, QStringLiteral("Giusto!"),
+         QStringLiteral("Faccina sorridente: la risposta era giusta"));
+    name(Image16, QStringLiteral("Sbagliato"),
+         QStringLiteral("Faccina triste: la risposta era sbagliata, correggila"));
+    name(BitBtn1, QStringLiteral("Fatto"), QStringLiteral("Controlla la risposta"));
+    name(BitBtn2, QStringLiteral("Informazioni"),
+         QStringLiteral("Mostra chi ha fatto il programma"));
+    name(BitBtnChiudi, QStringLiteral("Esci"), QStringLiteral("Chiude il programma"));
+    name(RadioGroup1, QStringLiteral("Divisioni"), QStringLiteral("Sceglie il divisore"));
+    name(RadioGroup2, QStringLiteral("Velocità del disegno"),
+         QStringLiteral("Con calma il disegno cresce una fila alla volta"));
+    for (const QList<QRadioButton *> &items : {RadioGroup1->buttons(), RadioGroup2->buttons()})
+        for (QRadioButton *item : items)
+            name(item, item->text().simplified());
+    for (::Label *part : {Label2, Label4, Label5, Label7, Label8, Label11})
+        name(part, part->Caption());
+}
+
+void TForm1::describeExercise()
+{
+    const QString N = Label1->Caption();
+    const QString D = Label3->Caption();
+    const QString question = QStringLiteral("Quante volte %1 è contenuto nel %2?").arg(D, N);
+    Label6->setAccessibleName(question);
+    Label5->setAccessibleName(Label5->Caption());
+    Label7->setAccessibleName(Label7->Caption());
+    Label1->setAccessibleName(QStringLiteral("%1 diviso %2 uguale").arg(N, D));
+    Label3->setAccessibleName(D);
+    Edit1->setAccessibleName(QStringLiteral("Risposta"));
+    Edit1->setAccessibleDescription(question);
+    Label10->setAccessibleName(QStringLiteral("Risposte giuste: %1").arg(Label10->Caption()));
+    Label29->setAccessibleName(QStringLiteral("Errori: %1").arg(Label29->Caption()));
+}
+
+void TForm1::describePicture()
+{
+    if (FDivisor <= 0) {
+        PaintBox1->setAccessibleName(QStringLiteral("Disegno"));
+        return;
+    }
+    const int rows = FDividend / FDivisor;
+    PaintBox1->setAccessibleName(QStringLiteral("Disegno: %1 palline").arg(FDividend));
+    PaintBox1->setAccessibleDescription(
+        QStringLiteral("%1 palline in %2 %3 da %4")
+            .arg(FDividend)
+            .arg(rows)
+            .arg(rows == 1 ? QStringLiteral("fila") : QStringLiteral("file"))
+            .arg(FDivisor));
+}
+
 void TForm1::showFramelessMaximized()
 {
     if (!m_closeRequests)
@@ -325,6 +387,7 @@ std::string TForm1::caption(Caption label) const
 void TForm1::setCaption(Caption label, const std::string &text)
 {
     labelFor(label)->setCaption(QString::fromStdString(text));
+    describeExercise();
 }
 
 std::string TForm1::Edit1Text() const
@@ -369,6 +432,7 @@ void TForm1::ProcessMessages()
 
 void TForm1::PaintBox1Repaint()
 {
+    describePicture();
     PaintBox1->Repaint();
 }
 

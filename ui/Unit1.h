@@ -108,6 +108,11 @@ private:
     void uncovered(const QRect &globalArea);
 
     void createControls();
+    // Names and descriptions in Italian for screen readers, kept in step with the screen; Qt
+    // tells the accessibility layer of every change.
+    void nameControls();
+    void describeExercise();
+    void describePicture();
     ::Label *labelFor(drill::DrillForm::Caption label) const;
     int scaled(int value) const;
     void place(QWidget *control, int left, int top, int width, int height) const;

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs the accessibility test: a session bus with the accessibility bus on it, the program with
+# Qt's AT-SPI bridge on and its clock frozen (first exercise 21 : 3), and the AT-SPI client.
+# Runs inside with-xvfb.sh. usage: a11y.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+exec dbus-run-session -- bash -c '
+    set -euo pipefail
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    launcher=$!
+    trap "kill \$launcher \${app:-} 2>/dev/null || true" EXIT
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1) \
+        FAKETIME="2026-12-15 10:00:00.108" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
+        ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$0" &
+    app=$!
+    /usr/bin/python3 "$1/a11y_test.py"
+    kill $app
+    wait $app || true
+' "$program" "$here"
