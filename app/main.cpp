@@ -5,10 +5,7 @@
 
 int main(int argc, char *argv[])
 {
-    // Whole device pixel ratios only; the rest of a screen's scale is left to the window, which
-    // lays itself out for the screen's pixels per inch as classic desktop programs do.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    ClassicLook::prepare();
     QApplication application(argc, argv);
     ClassicLook::apply(application);
 

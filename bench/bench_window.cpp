@@ -56,8 +56,7 @@ void answerRight(TForm1 &form)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    ClassicLook::prepare();
     QApplication application(argc, argv);
     ClassicLook::apply(application);
     TForm1 form;

@@ -16,8 +16,7 @@ namespace UiTest {
 // Runs a Qt Test class in an application set up as the program sets up its own.
 template<class TestClass> int run(int argc, char *argv[])
 {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+    ClassicLook::prepare();
     QApplication application(argc, argv);
     ClassicLook::apply(application);
     TestClass test;

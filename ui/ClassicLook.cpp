@@ -21,6 +21,12 @@ const QString scalableSans = QStringLiteral("Arial");
 
 } // namespace
 
+void ClassicLook::prepare()
+{
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
 void ClassicLook::apply(QApplication &application)
 {
     application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));

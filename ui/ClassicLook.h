@@ -17,6 +17,11 @@ public:
     static inline const QColor clWindowText {0, 0, 0};
     static inline const QColor clWindowFrame {0, 0, 0};
 
+    // Call before the application object exists: whole device pixel ratios only; the rest of a
+    // screen's scale is left to the window, which lays itself out for the screen's pixels per
+    // inch as classic desktop programs do.
+    static void prepare();
+
     // Call once the application object exists and before any window is made.
     static void apply(QApplication &application);
 

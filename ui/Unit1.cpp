@@ -108,6 +108,12 @@ void TForm1::createControls()
         control->move(scaled(left), scaled(top));
         return control;
     };
+    const auto placed
+        = [this](auto *control, const char *name, int left, int top, int width, int height) {
+              control->setObjectName(QLatin1String(name));
+              place(control, left, top, width, height);
+              return control;
+          };
     const QColor black = ClassicLook::clWindowText;
 
     Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("SCRIVI IL RISULTATO..."), 0,
@@ -143,9 +149,8 @@ void TForm1::createControls()
     Label8 = label(Panel1, QStringLiteral("Label8"), QStringLiteral("E' CONTENUTO  NEL"), 272, 8,
                    question, black);
 
-    Image16 = new Image(QStringLiteral(":/pictures/frown.svg"), Panel1);
-    Image16->setObjectName(QStringLiteral("Image16"));
-    place(Image16, 504, 304, 73, 65);
+    Image16 = placed(new Image(QStringLiteral(":/pictures/frown.svg"), Panel1), "Image16", 504, 304,
+                     73, 65);
     Image16->hide();
 
     const QFont scoreTitle = scaledFont(DialogFont, 19);
@@ -154,44 +159,32 @@ void TForm1::createControls()
                     scoreTitle, black);
     Label29 = label(Panel1, QStringLiteral("Label29"), QStringLiteral("0"), 529, 264, score,
                     toQColor(picture::clFuchsia));
-    Bevel12 = new Bevel(Bevel::Shape::Box, Panel1);
-    Bevel12->setObjectName(QStringLiteral("Bevel12"));
-    place(Bevel12, 493, 232, 92, 65);
+    Bevel12 = placed(new Bevel(Bevel::Shape::Box, Panel1), "Bevel12", 493, 232, 92, 65);
     Label9 = label(Panel1, QStringLiteral("Label9"), QStringLiteral("GIUSTE"), 503, 72, scoreTitle,
                    black);
     Label10 = label(Panel1, QStringLiteral("Label10"), QStringLiteral("0"), 529, 96, score,
                     toQColor(picture::clFuchsia));
-    Bevel1 = new Bevel(Bevel::Shape::Box, Panel1);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    place(Bevel1, 493, 64, 92, 65);
+    Bevel1 = placed(new Bevel(Bevel::Shape::Box, Panel1), "Bevel1", 493, 64, 92, 65);
 
-    Image1 = new Image(QStringLiteral(":/pictures/smile.svg"), Panel1);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    place(Image1, 504, 136, 73, 65);
+    Image1 = placed(new Image(QStringLiteral(":/pictures/smile.svg"), Panel1), "Image1", 504, 136,
+                    73, 65);
     Image1->hide();
 
     Label11
         = label(Panel1, QStringLiteral("Label11"), QStringLiteral("?"), 578, 8, question, black);
 
-    PaintBox1 = new PaintBox(Panel1);
-    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
-    place(PaintBox1, 16, 72, 305, 257);
-    Bevel2 = new Bevel(Bevel::Shape::Frame, Panel1);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
-    place(Bevel2, 8, 64, 321, 273);
+    PaintBox1 = placed(new PaintBox(Panel1), "PaintBox1", 16, 72, 305, 257);
+    Bevel2 = placed(new Bevel(Bevel::Shape::Frame, Panel1), "Bevel2", 8, 64, 321, 273);
 
-    BitBtnChiudi
-        = new GlyphButton(QStringLiteral("&ESCI"), QStringLiteral(":/pictures/door.bmp"), Panel1);
-    BitBtnChiudi->setObjectName(QStringLiteral("BitBtnChiudi"));
-    place(BitBtnChiudi, 528, 392, 65, 33);
-    BitBtn2 = new GlyphButton(QStringLiteral("Info"), QStringLiteral(":/pictures/question.bmp"),
-                              Panel1);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    place(BitBtn2, 472, 395, 49, 30);
-    BitBtn1
-        = new GlyphButton(QStringLiteral("FATTO"), QStringLiteral(":/pictures/hand.bmp"), Panel1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    place(BitBtn1, 304, 401, 81, 24);
+    BitBtnChiudi = placed(
+        new GlyphButton(QStringLiteral("&ESCI"), QStringLiteral(":/pictures/door.bmp"), Panel1),
+        "BitBtnChiudi", 528, 392, 65, 33);
+    BitBtn2 = placed(
+        new GlyphButton(QStringLiteral("Info"), QStringLiteral(":/pictures/question.bmp"), Panel1),
+        "BitBtn2", 472, 395, 49, 30);
+    BitBtn1 = placed(
+        new GlyphButton(QStringLiteral("FATTO"), QStringLiteral(":/pictures/hand.bmp"), Panel1),
+        "BitBtn1", 304, 401, 81, 24);
 
     QStringList divisors;
     for (int d = 1; d <= 9; ++d)
