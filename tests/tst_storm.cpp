@@ -26,6 +26,7 @@ void TestStorm::storm()
     const auto form = UiTest::shownForm();
     QVERIFY(form);
     form->findChild<PaintBox *>("PaintBox1")->setPauseOverride(0);
+    form->drill().random().seed(20261215);
     form->setCaption(drill::DrillForm::Caption::Label10, "995");
     form->setCaption(drill::DrillForm::Caption::Label29, "990");
     const auto text = [&form](const char *name) {
@@ -121,6 +122,11 @@ void TestStorm::storm()
             QWidget *target = QApplication::focusWidget();
             QTest::keyClick(target ? target : form.get(), key.key, key.modifiers);
         }
+
+        // A window manager gives the window back its activation when a box closes; offscreen,
+        // nobody does.
+        if (QApplication::activeWindow() != form.get())
+            QApplication::setActiveWindow(form.get());
 
         const QString where = QString("event %1").arg(event);
         QCOMPARE(text("Label1"), text("Label7"));
