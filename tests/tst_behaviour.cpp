@@ -51,6 +51,7 @@ private slots:
     void keyboardPaths();
     void focusPaths_data();
     void focusPaths();
+    void answerIsNotSelectedOnEntry();
     void infoBoxLeavesEverythingUnchanged();
     void closeRequestEndsQuietly();
     void titleFromFileName_data();
@@ -468,6 +469,18 @@ void TestBehaviour::focusPaths()
     QCOMPARE(m_form->keyboardPaths()->activeButton(),
              focused ? focused : control<GlyphButton>("BitBtn1"));
     QCOMPARE(m_form->keyboardPaths()->activeButton()->isActive(), true);
+}
+
+void TestBehaviour::answerIsNotSelectedOnEntry()
+{
+    QTest::keyClicks(m_answer, "5");
+    QTest::keyClick(m_answer, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(QApplication::focusWidget() != m_answer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_answer);
+    QVERIFY(!m_answer->hasSelectedText());
+    QTest::keyClicks(m_answer, "3");
+    QCOMPARE(m_answer->text(), "53");
 }
 
 void TestBehaviour::infoBoxLeavesEverythingUnchanged()
