@@ -18,7 +18,6 @@
 #include "ui/RadioGroup.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QRadioButton>
 #include <QScreen>
@@ -433,12 +432,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     Label15->move(width() - m_cornerLabelOffset.x(), height() - m_cornerLabelOffset.y());
-}
-
-void TForm1::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    Application::Terminate();
 }
 
 ::Label *TForm1::labelFor(Caption label) const
