@@ -94,8 +94,9 @@ void PicturePainter::operator()(const picture::Ellipse &step)
         sprite.image.setDevicePixelRatio(ratio);
         sprite.image.fill(Qt::transparent);
         QPainter shape(&sprite.image);
+        // A one-pixel pen, doubled with the rest of the picture on a doubled screen.
         QPen pen(m_pen);
-        pen.setWidth(1);
+        pen.setWidth(ratio > 1.0 ? 1 : 0);
         shape.setPen(pen);
         shape.setBrush(m_brushSolid ? QBrush(m_brush) : QBrush(Qt::NoBrush));
         shape.drawEllipse(QRect(0, 0, size.width() - 1, size.height() - 1));
