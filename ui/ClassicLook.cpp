@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
@@ -60,6 +61,15 @@ void ClassicLook::apply(QApplication &application)
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     application.setFont(
         font(dialogFamily, static_cast<int>(std::lround(dialogFontPixels * dpi / 96))));
+}
+
+void ClassicLook::drawEdges(QPainter &painter, const QRect &rect, const QColor &topLeft,
+                            const QColor &bottomRight)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), topLeft);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), bottomRight);
+    painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), bottomRight);
 }
 
 QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool italic)

@@ -5,6 +5,8 @@
 #include <QString>
 
 class QApplication;
+class QPainter;
+class QRect;
 
 // The classic desktop look the window is drawn in: the "Windows" style, its grey palette, and
 // the classic dialog font where the machine has it.
@@ -24,6 +26,11 @@ public:
 
     // Call once the application object exists and before any window is made.
     static void apply(QApplication &application);
+
+    // A one-pixel outline just inside the rectangle: top and left in one colour, bottom and right
+    // in another, every pixel placed exactly.
+    static void drawEdges(QPainter &painter, const QRect &rect, const QColor &topLeft,
+                          const QColor &bottomRight);
 
     // A font by its classic family name and character height in pixels.
     static QFont font(const QString &family, int pixelSize, bool bold = false, bool italic = false);

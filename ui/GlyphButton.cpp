@@ -54,10 +54,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
     if (m_active) {
         // The active button's one-pixel frame in the window-frame colour, the bevel inside it.
         const QRect r = rect();
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), ClassicLook::clWindowFrame);
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), ClassicLook::clWindowFrame);
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), ClassicLook::clWindowFrame);
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), ClassicLook::clWindowFrame);
+        ClassicLook::drawEdges(painter, r, ClassicLook::clWindowFrame, ClassicLook::clWindowFrame);
         option.rect = r.adjusted(1, 1, -1, -1);
     }
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);

@@ -1,5 +1,7 @@
 #include "ui/PicturePainter.h"
 
+#include "ui/ClassicLook.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -70,10 +72,7 @@ void PicturePainter::operator()(const picture::Rectangle &step)
         return;
     if (m_brushSolid)
         m_painter.fillRect(area.adjusted(1, 1, -1, -1), m_brush);
-    m_painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), m_pen);
-    m_painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), m_pen);
-    m_painter.fillRect(QRect(area.left(), area.top(), 1, area.height()), m_pen);
-    m_painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), m_pen);
+    ClassicLook::drawEdges(m_painter, area, m_pen, m_pen);
 }
 
 // An aliased ellipse with a one-pixel pen in QRect(x, y, w, h) covers w + 1 by h + 1 pixels, so
