@@ -12,6 +12,14 @@ Drill::Drill(DrillForm &form)
 
 void Drill::NewExercise()
 {
+    ++m_nesting;
+    const struct Unnest
+    {
+        int &depth;
+        ~Unnest() { --depth; }
+    } unnest {m_nesting};
+    const auto input = m_nesting < MaxNesting ? DrillForm::Input::Handle : DrillForm::Input::Hold;
+
     int D = StrToInt(m_form.caption(Caption::Label3));
     if (m_form.RadioGroup1ItemIndex() == AllDivisors) {
         D = m_random.Random(10) + 1;
@@ -23,7 +31,7 @@ void Drill::NewExercise()
     m_form.setCaption(Caption::Label7, IntToStr(N));
     m_form.setCaption(Caption::Label1, IntToStr(N));
 
-    m_form.ProcessMessages();
+    m_form.ProcessMessages(input);
 
     m_form.FDividend = N;
     m_form.FDivisor = D;
@@ -31,7 +39,7 @@ void Drill::NewExercise()
     m_form.PaintBox1Repaint();
     m_form.setBitBtn1Enabled(true);
 
-    m_form.ProcessMessages();
+    m_form.ProcessMessages(input);
 
     m_form.setEdit1Text({});
 }

@@ -26,8 +26,12 @@ public:
     virtual void setImage1Visible(bool visible) = 0;
     virtual void setImage16Visible(bool visible) = 0;
 
-    // Handles queued events, paints included, until none is left.
-    virtual void ProcessMessages() = 0;
+    // What processing pending events does with queued keys and clicks.
+    enum class Input { Handle, Hold };
+
+    // Handles queued events, paints included, until none is left; with Input::Hold, keys and
+    // clicks stay queued, in order, for a later call.
+    virtual void ProcessMessages(Input input) = 0;
     // Returns only when the picture area has been painted completely, pauses included.
     virtual void PaintBox1Repaint() = 0;
 

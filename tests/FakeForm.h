@@ -31,9 +31,13 @@ public:
     int RadioGroup1ItemIndex() const override { return radioGroup1ItemIndex; }
     void setImage1Visible(bool visible) override { image1Visible = visible; }
     void setImage16Visible(bool visible) override { image16Visible = visible; }
-    void ProcessMessages() override
+    int inputHeld = 0;
+    // Stands for the queued input: it runs only when the logic lets input be handled.
+    void ProcessMessages(Input input) override
     {
-        if (onProcessMessages)
+        if (input == Input::Hold)
+            ++inputHeld;
+        else if (onProcessMessages)
             onProcessMessages();
     }
     void PaintBox1Repaint() override

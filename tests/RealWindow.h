@@ -24,6 +24,7 @@ inline const QRect ErrorCount(Panel + QPoint(529, 264), QSize(14, 27));
 inline const QRect AnswerInside(Panel + QPoint(204, 372), QSize(81, 45));
 inline const QPoint CalmItem = Panel + QPoint(368 + 8 + 6, 328 + 14 + 9);
 inline const QPoint InfoButton = Panel + QPoint(472 + 24, 395 + 15);
+inline const QPoint CloseButton = Panel + QPoint(528 + 32, 392 + 16);
 inline const QPoint Away(900, 700);
 
 inline const QColor cream(255, 251, 240);

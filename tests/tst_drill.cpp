@@ -5,6 +5,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <string>
+
 using drill::Drill;
 using Label = drill::DrillForm::Caption;
 
@@ -24,6 +27,7 @@ private slots:
     void answerCheck();
     void pastedNonNumberChangesNothing();
     void reentrantExerciseInPendingEvents();
+    void nestingStaysBoundedWhileInputKeepsComing();
 };
 
 void TestDrill::keyFilter_data()
@@ -337,6 +341,36 @@ void TestDrill::reentrantExerciseInPendingEvents()
     QCOMPARE(form.FDividend, 7);
     QCOMPARE(form.FDivisor, 7);
     QCOMPARE(form.edit1, "");
+}
+
+// Right answers typed ahead without end: each one starts an exercise inside the one being made.
+// Past the bound the input is held, so the exercises finish one after another instead of nesting
+// ever deeper, and each one is still exact.
+void TestDrill::nestingStaysBoundedWhileInputKeepsComing()
+{
+    FakeForm form;
+    Drill drill(form);
+    drill.random().seed(36000123);
+    int deepest = 0;
+    int answers = 0;
+    form.onRepaint = [&] { deepest = std::max(deepest, drill.nesting()); };
+    form.onProcessMessages = [&] {
+        // Ends the run; a missing bound shows as a depth far past it, not as an overflow.
+        if (++answers > 2000 || drill.nesting() > 4 * Drill::MaxNesting)
+            return;
+        const int N = std::stoi(form.captions[Label::Label1]);
+        const int D = std::stoi(form.captions[Label::Label3]);
+        QVERIFY(D >= 1 && D <= 10 && N % D == 0 && N / D >= 1 && N / D <= 10);
+        form.edit1 = std::to_string(N / D);
+        drill.BitBtn1Click();
+    };
+
+    drill.NewExercise();
+
+    QCOMPARE(deepest, Drill::MaxNesting);
+    QVERIFY(form.inputHeld > 0);
+    QCOMPARE(drill.nesting(), 0);
+    QCOMPARE(form.captions[Label::Label29], "0");
 }
 
 QTEST_APPLESS_MAIN(TestDrill)

@@ -62,6 +62,8 @@ private slots:
     void closeRequestDuringABuild();
     void closeRequestWithTheInformationBoxOpen();
     void closeRequestWithTheErrorBoxOpen();
+    void endsCleanlyInEveryFlow_data();
+    void endsCleanlyInEveryFlow();
 
 private:
     void startCalmBuild();
@@ -141,6 +143,58 @@ void TestRealFaults::closeRequestWithTheErrorBoxOpen()
     press("Return");
     QTRY_VERIFY(boxOpen());
     requestClose(window);
+    QVERIFY(m_program->endsCleanly());
+}
+
+void TestRealFaults::endsCleanlyInEveryFlow_data()
+{
+    // What happens before the program is ended, step by step, then how it is ended.
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("end");
+    // clang-format off
+    QTest::newRow("idle, ESCI clicked")                  << QStringList {} << "esci";
+    QTest::newRow("idle, Alt+E")                         << QStringList {} << "alt+e";
+    QTest::newRow("idle, close request")                 << QStringList {} << "close";
+    QTest::newRow("calm build, ESCI clicked")            << QStringList {"calm"} << "esci";
+    QTest::newRow("replay after Info, ESCI clicked")     << QStringList {"calm", "info"} << "esci";
+    QTest::newRow("replay after Info, Alt+E")            << QStringList {"calm", "info"} << "alt+e";
+    QTest::newRow("replay after Info, close request")    << QStringList {"calm", "info"} << "close";
+    QTest::newRow("error box just closed, ESCI clicked") << QStringList {"error"} << "esci";
+    // clang-format on
+}
+
+// However the program is ended, it ends with status 0: nothing runs on a window that is being
+// destroyed. The replay after the box is the picture being built again over the closed box.
+void TestRealFaults::endsCleanlyInEveryFlow()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, end);
+    const QString window = m_program->window();
+    for (const QString &step : before) {
+        if (step == "calm") {
+            startCalmBuild();
+        } else if (step == "info") {
+            // Clicked during the build, handled once it is over.
+            click(InfoButton);
+            QTRY_VERIFY_WITH_TIMEOUT(boxOpen(), 10000);
+            press("Return");
+            QTRY_VERIFY(!boxOpen());
+        } else if (step == "error") {
+            QGuiApplication::clipboard()->setText("ab");
+            press("shift+Insert");
+            QTRY_VERIFY(answerInk() > CaretInk);
+            press("Return");
+            QTRY_VERIFY(boxOpen());
+            press("Return");
+            QTRY_VERIFY(!boxOpen());
+        }
+    }
+    if (end == "esci")
+        click(CloseButton);
+    else if (end == "close")
+        requestClose(window);
+    else
+        press(end);
     QVERIFY(m_program->endsCleanly());
 }
 

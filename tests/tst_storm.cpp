@@ -6,9 +6,26 @@
 #include "ui/PaintBox.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <random>
+
+namespace {
+
+// Resident memory of this process, in kB.
+long residentKb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    return QString::fromLatin1(statm.readAll()).section(' ', 1, 1).toLong() * 4;
+}
+
+} // namespace
 
 // A long seeded run of random keys and clicks on the whole window. After every event the screen
 // must still tell a consistent story: an exact exercise, counters that only rise and stop at 999,
@@ -19,6 +36,7 @@ class TestStorm : public QObject
 
 private slots:
     void storm();
+    void calmStormWithInputDuringBuilds();
 };
 
 void TestStorm::storm()
@@ -154,6 +172,84 @@ void TestStorm::storm()
     QTest::keyClick(answer, Qt::Key_Return);
     QVERIFY(smile->isVisible());
     QCOMPARE(answer->text(), "");
+}
+
+// "CON CALMA" with a click on a divisor or a typed-ahead answer arriving during every stage, as
+// from a child holding an arrow key or typing on: each one, handled after a build, starts an
+// exercise inside the one being made. The nesting must stay within its bound, the stack and the
+// memory flat, and every exercise exact. CONTAFILA_STORM_STAGES sets the length (the benchmark
+// runs a long one).
+void TestStorm::calmStormWithInputDuringBuilds()
+{
+    const auto form = UiTest::shownForm();
+    QVERIFY(form);
+    auto *paintBox = form->findChild<PaintBox *>("PaintBox1");
+    paintBox->setPauseOverride(1);
+    form->drill().random().seed(20261216);
+    const auto text = [&form](const char *name) {
+        return form->findChild<Label *>(name)->Caption();
+    };
+    QWindow *window = form->windowHandle();
+    const auto centre = [&form](const char *name) {
+        auto *item = form->findChild<QRadioButton *>(name);
+        return QPointF(item->mapTo(form.get(), item->rect().center()));
+    };
+    const QList<QPointF> divisors {centre("RadioGroup10"), centre("RadioGroup11")};
+
+    const int stages = qEnvironmentVariableIsSet("CONTAFILA_STORM_STAGES")
+        ? qEnvironmentVariableIntValue("CONTAFILA_STORM_STAGES")
+        : 3000;
+    std::mt19937 random(20261216);
+    const char stackBase = 0;
+    int shown = 0;
+    int deepest = 0;
+    std::ptrdiff_t deepestStack = 0;
+    long memoryAfterWarmUp = 0;
+    bool exact = true;
+    const auto queueKey = [window](Qt::Key key, const QString &text) {
+        for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, type, key, Qt::NoModifier, text);
+    };
+    connect(paintBox, &PaintBox::stageShown, this, [&] {
+        const char here = 0;
+        deepestStack = std::max(deepestStack, &stackBase - &here);
+        deepest = std::max(deepest, form->drill().nesting());
+        const int N = text("Label1").toInt(), D = text("Label3").toInt();
+        exact &= text("Label1") == text("Label7") && text("Label3") == text("Label5") && D >= 1
+            && D <= 10 && N % D == 0 && N / D >= 1 && N / D <= 10;
+        if (++shown == stages / 10)
+            memoryAfterWarmUp = residentKb();
+        if (shown >= stages)
+            return;
+        // Queued as the window system queues them: handled only once the build is over.
+        if (random() % 2 == 0) {
+            const QPointF at = divisors.at(shown / 2 % 2);
+            for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                QWindowSystemInterface::handleMouseEvent<
+                    QWindowSystemInterface::AsynchronousDelivery>(
+                    window, at, window->mapToGlobal(at),
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                    Qt::LeftButton, type);
+        } else {
+            for (const QChar digit : QString::number(N / D))
+                queueKey(Qt::Key(Qt::Key_0 + digit.digitValue()), digit);
+            queueKey(Qt::Key_Return, QStringLiteral("\r"));
+        }
+    });
+
+    auto *calm = form->findChild<QRadioButton *>("RadioGroup20");
+    QTest::mouseClick(calm, Qt::LeftButton, {}, calm->rect().center());
+    QTRY_VERIFY_WITH_TIMEOUT(shown >= stages, 600000);
+    QTRY_COMPARE(form->drill().nesting(), 0);
+
+    qInfo("%d stages; nesting at most %d; stack at most %td bytes; memory %ld kB, then %ld kB",
+          shown, deepest, deepestStack, memoryAfterWarmUp, residentKb());
+    QVERIFY(exact);
+    QCOMPARE(deepest, drill::Drill::MaxNesting);
+    QVERIFY(deepestStack < 512 * 1024);
+    QVERIFY(residentKb() - memoryAfterWarmUp < 2048);
+    QVERIFY(text("Label10").toInt() > 0);
 }
 
 int main(int argc, char *argv[])

@@ -94,7 +94,13 @@ TForm1::TForm1(QWidget *parent)
     guarded<&TForm1::FormCreate>();
 }
 
-TForm1::~TForm1() = default;
+// The keyboard layer follows the application's focus changes; it goes first, so that nothing
+// walks the controls while they are being destroyed.
+TForm1::~TForm1()
+{
+    delete m_keyboardPaths;
+    m_keyboardPaths = nullptr;
+}
 
 void TForm1::createControls()
 {
@@ -417,9 +423,11 @@ void TForm1::setImage16Visible(bool visible)
     Image16->setVisible(visible);
 }
 
-void TForm1::ProcessMessages()
+void TForm1::ProcessMessages(drill::DrillForm::Input input)
 {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(input == drill::DrillForm::Input::Hold
+                                        ? QEventLoop::ExcludeUserInputEvents
+                                        : QEventLoop::AllEvents);
 }
 
 void TForm1::PaintBox1Repaint()

@@ -88,7 +88,7 @@ public:
     int RadioGroup1ItemIndex() const override;
     void setImage1Visible(bool visible) override;
     void setImage16Visible(bool visible) override;
-    void ProcessMessages() override;
+    void ProcessMessages(drill::DrillForm::Input input) override;
     void PaintBox1Repaint() override;
 
 protected:
