@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
     cmake g++ make clang-format clang libclang-rt-14-dev
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev
     fonts-liberation fonts-wine
     libxcb1-dev
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick valgrind
     faketime libfaketime
     dbus dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev

@@ -3,12 +3,14 @@
 // Helpers for tests that start the real program on a real X server and look at it as a person
 // would: screenshots of the screen, xdotool for keys and clicks.
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace RealWindow {
@@ -85,6 +87,36 @@ inline Drawing drawing()
     return seen;
 }
 
+// The box stands at the screen's centre, over the group "DIVISIONI" and the picture's frame.
+inline bool boxOpen()
+{
+    return screen(QRect(QPoint(512, 384), QSize(1, 1))).pixelColor(0, 0) != cream;
+}
+
+// A font configuration with a cache of its own, seeded from the machine's: a program whose clock
+// is frozen rewrites the caches it uses with that time, and every later program would then scan
+// all fonts again. Made once for the whole test.
+inline QString privateFontConfig()
+{
+    static QTemporaryDir folder;
+    const QString file = folder.filePath("fonts.conf");
+    if (!QFile::exists(file)) {
+        QDir().mkpath(folder.filePath("cache"));
+        const QDir system("/var/cache/fontconfig");
+        for (const QString &name : system.entryList(QDir::Files))
+            QFile::copy(system.filePath(name), folder.filePath("cache/" + name));
+        QFile conf(file);
+        if (conf.open(QIODevice::WriteOnly))
+            conf.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                               "<fontconfig><cachedir>%1</cachedir>"
+                               "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                               "</fontconfig>\n")
+                           .arg(folder.filePath("cache"))
+                           .toUtf8());
+    }
+    return file;
+}
+
 inline QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
@@ -115,7 +147,8 @@ inline void click(const QPoint &at)
 class Program
 {
 public:
-    bool start(const QString &frozenClock)
+    // wrapper: a command the program is started under, such as valgrind with its options.
+    bool start(const QString &frozenClock, const QStringList &wrapper = {})
     {
         const QString binary = qEnvironmentVariable("CONTAFILA_BINARY");
         QString fakeTime;
@@ -130,11 +163,15 @@ public:
         environment.insert("FAKETIME", frozenClock);
         environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
         environment.insert("TZ", "UTC");
+        environment.insert("FONTCONFIG_FILE", privateFontConfig());
         environment.insert("ASAN_OPTIONS",
                            environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.start(binary, {});
+        if (wrapper.isEmpty())
+            m_process.start(binary, {});
+        else
+            m_process.start(wrapper.first(), wrapper.mid(1) << binary);
         if (!m_process.waitForStarted())
             return false;
         run("xdotool", {"mousemove", QString::number(Away.x()), QString::number(Away.y())});

@@ -42,12 +42,6 @@ void requestClose(const QString &window)
     xcb_flush(connection);
 }
 
-bool boxOpen()
-{
-    // The box stands at the screen's centre, over the group "DIVISIONI" and the picture's frame.
-    return screen(QRect(QPoint(512, 384), QSize(1, 1))).pixelColor(0, 0) != cream;
-}
-
 } // namespace
 
 class TestRealFaults : public QObject
