@@ -1,3 +1,5 @@
+#include "app/CommandLine.h"
+#include "ui/AppInfo.h"
 #include "ui/ClassicLook.h"
 #include "ui/Unit1.h"
 
@@ -5,11 +7,18 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto status = CommandLine::earlyExit(argc, argv))
+        return *status;
+
     ClassicLook::prepare();
     QApplication application(argc, argv);
+    // The X11 window class and the Wayland app id, by which a desktop finds the program's entry.
+    QApplication::setApplicationName(QLatin1String(AppInfo::Id));
+    QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
     ClassicLook::apply(application);
 
     TForm1 Form1;
-    Form1.showFramelessMaximized();
+    Form1.showFullScreenFrameless();
     return application.exec();
 }

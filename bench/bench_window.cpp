@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     ClassicLook::apply(application);
     TForm1 form;
-    form.showFramelessMaximized();
+    form.showFullScreenFrameless();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     auto *done = form.findChild<GlyphButton *>("BitBtn1");

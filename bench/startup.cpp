@@ -1,7 +1,8 @@
 // Start-up, memory and idle figures of a program under X, against a reference program, measured
 // side by side in alternating runs: from exec until its window is mapped, until a probe pixel
 // shows its first content, its peak resident memory after idling 3 s, and the CPU time and
-// wake-ups it spends while it then waits for input for 10 s (in the first three runs).
+// wake-ups it spends while it waits for input for 10 s (in the first three runs), counted from
+// 11 s after the start, once the caret has stopped blinking.
 //
 // usage: bench_startup RUNS PROGRAM X Y REFERENCE X Y
 // X Y: a pixel that is background until the program has painted its content there.
@@ -105,6 +106,8 @@ Sample measure(xcb_connection_t *connection, xcb_window_t root, const Program &p
     std::this_thread::sleep_for(std::chrono::seconds(3));
     sample.peakMb = double(statusField(pid, "VmHWM")) / 1024.0;
     if (idle) {
+        // The caret blinks for 10 s after the last input; idle starts when it rests.
+        std::this_thread::sleep_for(std::chrono::seconds(8));
         const double cpuBefore = cpuMs(pid);
         const long wakeupsBefore = statusField(pid, "voluntary_ctxt_switches")
             + statusField(pid, "nonvoluntary_ctxt_switches");

@@ -8,6 +8,7 @@ packages=(
     fonts-liberation fonts-wine
     libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick valgrind
+    openbox tint2 weston qt6-wayland
     faketime libfaketime
     dbus dbus-bin at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev

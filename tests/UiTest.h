@@ -27,7 +27,7 @@ template<class TestClass> int run(int argc, char *argv[])
 inline std::unique_ptr<TForm1> shownForm()
 {
     auto form = std::make_unique<TForm1>();
-    form->showFramelessMaximized();
+    form->showFullScreenFrameless();
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     QApplication::setActiveWindow(form.get());

@@ -4,6 +4,7 @@ question and the counters by their names, answers with real keys, and hears the 
 usage: a11y_test.py  (the program is already running on $DISPLAY with the accessibility bus)
 Its first exercise is 21 : 3 (the clock is frozen by the caller)."""
 
+import os
 import subprocess
 import sys
 import time
@@ -24,7 +25,7 @@ def wait_for(what, condition, seconds=20.0):
 def application():
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "contafila":
+        if app is not None and app.name == os.environ["CONTAFILA_APP_ID"]:
             return app
     return None
 

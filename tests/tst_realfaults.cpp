@@ -4,6 +4,7 @@
 #include "RealWindow.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 
 #include <xcb/xcb.h>
 
@@ -58,6 +59,10 @@ private slots:
     void closeRequestWithTheErrorBoxOpen();
     void endsCleanlyInEveryFlow_data();
     void endsCleanlyInEveryFlow();
+    void focusComesBackAfterABox_data();
+    void focusComesBackAfterABox();
+    void caretBlinksThenRests();
+    void windowCarriesTheProgramIcon();
 
 private:
     void startCalmBuild();
@@ -190,6 +195,74 @@ void TestRealFaults::endsCleanlyInEveryFlow()
     else
         press(end);
     QVERIFY(m_program->endsCleanly());
+}
+
+void TestRealFaults::focusComesBackAfterABox_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("information box") << "info";
+    QTest::newRow("error box") << "error";
+}
+
+// With no window manager to hand the activation back, the window must take it itself when a box
+// closes: then Tab, Tab, Enter reaches "Info" again, and nothing is counted.
+void TestRealFaults::focusComesBackAfterABox()
+{
+    QFETCH(QString, box);
+    if (box == "info") {
+        press("Tab");
+        press("Tab");
+        press("Return");
+    } else {
+        QGuiApplication::clipboard()->setText("ab");
+        press("shift+Insert");
+        QTRY_VERIFY(answerInk() > CaretInk);
+        press("Return");
+    }
+    QTRY_VERIFY(boxOpen());
+    press("Return");
+    QTRY_VERIFY(!boxOpen());
+
+    press("Tab");
+    press("Tab");
+    press("Return");
+    QTRY_VERIFY(boxOpen());
+    press("Escape");
+    QTRY_VERIFY(!boxOpen());
+    QCOMPARE(screen(RightCount), m_zero);
+    QCOMPARE(screen(ErrorCount), m_zero);
+    press("alt+e");
+    QVERIFY(m_program->endsCleanly());
+}
+
+// The caret blinks while the child works, then rests, shown, after ten seconds without input,
+// and any key starts it again.
+void TestRealFaults::caretBlinksThenRests()
+{
+    const auto caretShown = [] { return answerInk() > 0; };
+    QTRY_VERIFY(!caretShown());
+    QTRY_VERIFY(caretShown());
+    QTRY_VERIFY(!caretShown());
+
+    QElapsedTimer shownFor;
+    shownFor.start();
+    const auto resting = [&] {
+        if (!caretShown())
+            shownFor.restart();
+        return shownFor.elapsed() > 2000;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(resting(), 20000);
+
+    press("Left");
+    QTRY_VERIFY(!caretShown());
+    QTRY_VERIFY(caretShown());
+}
+
+// Without a window manager nobody else gives the window an icon.
+void TestRealFaults::windowCarriesTheProgramIcon()
+{
+    const QString window = m_program->window();
+    QTRY_VERIFY(run("xprop", {"-id", window, "_NET_WM_ICON"}).contains("Icon ("));
 }
 
 QTEST_MAIN(TestRealFaults)

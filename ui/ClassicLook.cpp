@@ -18,6 +18,11 @@ const QString dialogFamily = QStringLiteral("MS Sans Serif");
 // The classic dialog font is a bitmap font whose only usable strike is the 13-pixel cell of
 // 11-pixel characters; every other size is drawn in the metric-compatible sans serif.
 constexpr int dialogFontPixels = 11;
+// Where the strike cannot be used, its stand-in is drawn with capitals as tall as the strike's
+// (9 of 11 pixels there, about 0.73 of the size in the scalable face), and as narrow as the
+// scalable face at 11 pixels, so that every caption keeps the room it has.
+constexpr int dialogStandInPixels = 12;
+constexpr int dialogStandInStretch = 100 * dialogFontPixels / dialogStandInPixels;
 const QString scalableSans = QStringLiteral("Arial");
 
 } // namespace
@@ -53,11 +58,12 @@ void ClassicLook::apply(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, clBtnShadow);
     palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
     application.setPalette(palette);
-    registerDialogFont();
-    // A steady caret: a blinking one would keep a timer running while the window waits for input.
-    application.setCursorFlashTime(0);
-    // The platform's own boxes use the classic dialog font as well.
     const QScreen *screen = QGuiApplication::primaryScreen();
+    // The bitmap strike is drawn at its own size only where a logical pixel is a device pixel;
+    // at any other ratio Qt would draw it small and letter-spaced.
+    if (!screen || screen->devicePixelRatio() == 1.0)
+        registerDialogFont();
+    // The platform's own boxes use the classic dialog font as well.
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     application.setFont(
         font(dialogFamily, static_cast<int>(std::lround(dialogFontPixels * dpi / 96))));
@@ -74,9 +80,15 @@ void ClassicLook::drawEdges(QPainter &painter, const QRect &rect, const QColor &
 
 QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool italic)
 {
-    const bool dialogStrike = pixelSize == dialogFontPixels && !s_dialogFamily.isEmpty();
+    const bool windowFont = family == dialogFamily && pixelSize == dialogFontPixels;
+    const bool dialogStrike = windowFont && !s_dialogFamily.isEmpty();
     QFont font(family == dialogFamily ? (dialogStrike ? s_dialogFamily : scalableSans) : family);
-    font.setPixelSize(pixelSize);
+    if (windowFont && !dialogStrike) {
+        font.setPixelSize(dialogStandInPixels);
+        font.setStretch(dialogStandInStretch);
+    } else {
+        font.setPixelSize(pixelSize);
+    }
     font.setBold(bold);
     font.setItalic(italic);
     return font;

@@ -24,7 +24,8 @@ public:
     // inch as classic desktop programs do.
     static void prepare();
 
-    // Call once the application object exists and before any window is made.
+    // Call once the application object exists and before any window is made. The classic dialog
+    // font is used only at a device pixel ratio of 1, where its one good strike is drawn as it is.
     static void apply(QApplication &application);
 
     // A one-pixel outline just inside the rectangle: top and left in one colour, bottom and right

@@ -4,8 +4,10 @@
 #include "picture/Colour.h"
 #include "picture/DivisionPicture.h"
 #include "ui/AnswerBox.h"
+#include "ui/AppInfo.h"
 #include "ui/Application.h"
 #include "ui/Bevel.h"
+#include "ui/CaretBlink.h"
 #include "ui/ClassicLook.h"
 #include "ui/CloseRequests.h"
 #include "ui/GlyphButton.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -79,6 +82,7 @@ TForm1::TForm1(QWidget *parent)
     createControls();
 
     nameControls();
+    m_caretBlink = new CaretBlink(this);
     m_keyboardPaths
         = new KeyboardPaths(this, {Edit1, BitBtnChiudi, BitBtn2, BitBtn1, RadioGroup1, RadioGroup2},
                             BitBtn1, BitBtnChiudi);
@@ -100,6 +104,8 @@ TForm1::~TForm1()
 {
     delete m_keyboardPaths;
     m_keyboardPaths = nullptr;
+    delete m_caretBlink;
+    m_caretBlink = nullptr;
 }
 
 void TForm1::createControls()
@@ -278,24 +284,48 @@ void TForm1::describePicture()
             .arg(FDivisor));
 }
 
-void TForm1::showFramelessMaximized()
+// Full screen is what covers a desktop's panels, as a frameless maximised window does on the
+// classic desktop; the geometry is set as well because without a window manager a state alone
+// does not size the window.
+void TForm1::showFullScreenFrameless()
 {
     if (!m_closeRequests)
         m_closeRequests = std::make_unique<CloseRequests>(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
-    showMaximized();
+    showFullScreen();
     activateWindow();
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TForm1::reportError(const std::exception &error)
+// The icon is looked up and drawn once the window's first frame is out, so start-up does not
+// wait for it.
+bool TForm1::event(QEvent *event)
 {
-    uncovered(Application::ShowException(error, this));
+    if (event->type() == QEvent::Paint && !m_iconSet) {
+        m_iconSet = true;
+        QMetaObject::invokeMethod(this, &TForm1::setProgramIcon, Qt::QueuedConnection);
+    }
+    return QWidget::event(event);
 }
 
-void TForm1::uncovered(const QRect &globalArea)
+void TForm1::setProgramIcon()
 {
+    setWindowIcon(QIcon::fromTheme(QLatin1String(AppInfo::Id),
+                                   QIcon(QStringLiteral(":/icons/contafila.svg"))));
+}
+
+void TForm1::reportError(const std::exception &error)
+{
+    boxClosed(Application::ShowException(error, this));
+}
+
+// Without a window manager nobody hands the activation back when a box closes, and the keyboard
+// paths would then find no focused control.
+void TForm1::boxClosed(const QRect &globalArea)
+{
+    activateWindow();
+    Edit1->setFocus(Qt::OtherFocusReason);
     const QRect picture(PaintBox1->mapToGlobal(QPoint(0, 0)), PaintBox1->size());
     if (globalArea.intersects(picture))
         PaintBox1->Repaint();
@@ -319,7 +349,7 @@ void TForm1::BitBtn1Click()
 void TForm1::BitBtn2Click()
 {
     Edit1->setFocus(Qt::OtherFocusReason);
-    uncovered(
+    boxClosed(
         MessageBox::show(QMessageBox::Information, QStringLiteral("Information"), Credit, this));
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AnswerBox;
+class CaretBlink;
 class CloseRequests;
 class Bevel;
 class GlyphButton;
@@ -32,8 +33,8 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Fills the primary screen without a frame, the focus in the answer box.
-    void showFramelessMaximized();
+    // Fills the primary screen without a frame, above any panel, the focus in the answer box.
+    void showFullScreenFrameless();
 
     drill::Drill &drill() { return m_drill; }
     KeyboardPaths *keyboardPaths() const { return m_keyboardPaths; }
@@ -92,6 +93,7 @@ public:
     void PaintBox1Repaint() override;
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -103,8 +105,11 @@ private:
     // loop goes on.
     template<void (TForm1::*Handler)()> void guarded();
     void reportError(const std::exception &error);
-    // A box that stood over the picture leaves it to be painted again.
-    void uncovered(const QRect &globalArea);
+    // After a modal box: the window is active again with the focus in the answer box, and a box
+    // that stood over the picture leaves it to be painted again.
+    void boxClosed(const QRect &globalArea);
+    // The program's icon: the desktop's icon theme's, or the one built in.
+    void setProgramIcon();
 
     void createControls();
     // Names and descriptions in Italian for screen readers, kept in step with the screen; Qt
@@ -120,6 +125,8 @@ private:
 
     drill::Drill m_drill {*this};
     KeyboardPaths *m_keyboardPaths = nullptr;
+    CaretBlink *m_caretBlink = nullptr;
+    bool m_iconSet = false;
     std::unique_ptr<CloseRequests> m_closeRequests;
     int m_scaleNumerator = 1;
     int m_scaleDenominator = 1;

@@ -1,0 +1,62 @@
+#include "app/CommandLine.h"
+
+#include "ui/AppInfo.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr char Help[] = R"(Usage: contafila [OPTION]
+Practise the division tables up to ten. One full-screen window asks, in Italian, how many times
+a divisor is contained in a number, judges the answer with a smiling or a frowning face and two
+counters, and draws the number as rows of balls, at once or row by row.
+
+Keys:
+  Enter            check the answer, or click the focused button
+  Tab, Shift+Tab   go round the answer box, the buttons and the two choices
+  arrow keys       choose another divisor or pace; on a button, go to the next control
+  Alt+E            end the program, as the button ESCI does
+
+The program reads no file and writes none, and keeps no settings: the score lasts until it
+ends. It needs a graphical desktop (X11 or Wayland).
+
+Options:
+  --help           show this help and exit
+  --version        show the version and exit
+)";
+
+bool hasDisplay(int argc, char *argv[])
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char *value = std::getenv(variable); value && *value)
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::optional<int> CommandLine::earlyExit(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(Help, stdout);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("contafila %s\n", AppInfo::Version);
+            return 0;
+        }
+    }
+    if (!hasDisplay(argc, argv)) {
+        std::fputs("contafila: serve un desktop grafico / needs a graphical desktop (X11 or "
+                   "Wayland)\n",
+                   stderr);
+        return 1;
+    }
+    return std::nullopt;
+}

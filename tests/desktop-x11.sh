@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The program on an X11 desktop: openbox as the window manager and tint2 as its panel, on a
+# private Xvfb display (run inside with-xvfb.sh). The window must be full screen above the
+# panel, frameless, known by the program's id, and full screen again after Alt+Tab away and back.
+# usage: desktop-x11.sh PROGRAM APP_ID
+set -euo pipefail
+program=$1
+app_id=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+
+export HOME=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+panel_shown() { [ "$(pixel 10 765)" != "#C0C0C0" ]; }
+panel_covered() { [ "$(pixel 10 765)" = "#C0C0C0" ]; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*')"; }
+full_screen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+fills_screen() {
+    xwininfo -id "$window" | grep -q 'Absolute upper-left X:  0' \
+        && xwininfo -id "$window" | grep -q 'Absolute upper-left Y:  0' \
+        && xwininfo -id "$window" | grep -q 'Width: 1024' \
+        && xwininfo -id "$window" | grep -q 'Height: 768'
+}
+is_active() { [ "$(active_window)" = "$1" ]; }
+
+openbox --sm-disable &
+wait_for 20 managed || { echo "FAIL: openbox did not start"; exit 1; }
+tint2 >/dev/null 2>&1 &
+wait_for 20 panel_shown || { echo "FAIL: the panel did not show"; exit 1; }
+
+"$program" &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+
+check "the window is full screen" wait_for 10 full_screen
+check "the window fills the screen, 1024 x 768 at 0, 0" wait_for 10 fills_screen
+check "the panel is covered" wait_for 10 panel_covered
+check "no frame: the window manager reports none" \
+    bash -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q '= 0, 0, 0, 0'"
+check "the window class is the program's id" \
+    bash -c "xprop -id $window WM_CLASS | grep -q '\"contafila\", \"$app_id\"'"
+check "the window is active" wait_for 10 is_active "$window"
+
+xmessage -name other -center "altra finestra" 2>/dev/null &
+other=$(timeout 30 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+xdotool windowactivate "$other"
+check "another window can be active" wait_for 10 is_active "$other"
+xdotool key alt+Tab
+check "Alt+Tab brings the window back" wait_for 10 is_active "$window"
+check "it is full screen again" full_screen
+check "it fills the screen again" fills_screen
+check "the panel is covered again" wait_for 10 panel_covered
+
+xdotool key alt+e
+check "Alt+E ends the program with status 0" wait "$pid"
+finish

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Without any display the program and the README's run command say in one line that a graphical
+# desktop is needed, and end with a failure status, before anything is built or shown.
+# usage: no-display.sh PROGRAM SOURCE_DIR
+set -uo pipefail
+program=$1
+source_dir=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+output=$("$program" 2>&1)
+status=$?
+check "the program ends with status 1" [ "$status" -eq 1 ]
+check "it says so in one line, in Italian and English" \
+    [ "$output" = "contafila: serve un desktop grafico / needs a graphical desktop (X11 or Wayland)" ]
+
+output=$(bash "$source_dir/scripts/run.sh" 2>&1 </dev/null)
+status=$?
+check "the run command fails" [ "$status" -ne 0 ]
+check "and says why, before building" \
+    bash -c '[ "$(wc -l <<< "$1")" -eq 1 ] && grep -q "needs a graphical desktop" <<< "$1"' _ "$output"
+finish
