@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/AppInfo.h"
 #include "ui/ClassicLook.h"
 #include "ui/Unit1.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
     ClassicLook::apply(application);
+    AccessibleRoles::install();
 
     TForm1 Form1;
     Form1.showFullScreenFrameless();

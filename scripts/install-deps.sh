@@ -10,7 +10,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick valgrind
     openbox tint2 weston qt6-wayland
     faketime libfaketime
-    dbus dbus-bin at-spi2-core python3-pyatspi
+    dbus dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher xclip
     desktop-file-utils appstream dpkg-dev
 )
 

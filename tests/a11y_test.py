@@ -1,5 +1,7 @@
-"""Reads the running program through AT-SPI, as a screen reader does: finds the answer box, the
-question and the counters by their names, answers with real keys, and hears the counter change.
+"""Reads the running program's accessibility tree over AT-SPI, as a screen reader's lint would:
+the roles of its objects (no fillers; a frame only for the window), a name on every object but
+separators, labels named by their captions, and one name change for each label an answer
+changes, not bursts of repeats.
 
 usage: a11y_test.py  (the program is already running on $DISPLAY with the accessibility bus)
 Its first exercise is 21 : 3 (the clock is frozen by the caller)."""
@@ -10,6 +12,15 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
+
+failures = []
+passes = []
+
+
+def check(what, condition):
+    print(f"{'PASS' if condition else 'FAIL'}: {what}")
+    (passes if condition else failures).append(what)
 
 
 def wait_for(what, condition, seconds=20.0):
@@ -23,8 +34,7 @@ def wait_for(what, condition, seconds=20.0):
 
 
 def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in desktop:
+    for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == os.environ["CONTAFILA_APP_ID"]:
             return app
     return None
@@ -43,48 +53,73 @@ def nodes(root):
             pass
 
 
-def find(app, name=None, starts=None, role=None):
-    for node in nodes(app):
-        try:
-            if name is not None and node.name != name:
-                continue
-            if starts is not None and not node.name.startswith(starts):
-                continue
-            if role is not None and node.getRole() != role:
-                continue
-            return node
-        except Exception:
-            continue
-    return None
+def find(app, name, role):
+    return next((n for n in nodes(app) if n.name == name and n.getRole() == role), None)
 
 
 app = wait_for("the program shows up on the accessibility bus", application)
-answer = wait_for("the answer box", lambda: find(app, name="Risposta", role=pyatspi.ROLE_TEXT))
-question = wait_for("the question", lambda: find(app, starts="Quante volte"))
-right = wait_for("the right answers counter", lambda: find(app, starts="Risposte giuste:"))
-errors = wait_for("the errors counter", lambda: find(app, starts="Errori:"))
-picture = wait_for("the picture", lambda: find(app, starts="Disegno"))
+wait_for("the answer box", lambda: find(app, "Risposta", pyatspi.ROLE_TEXT))
+tree = [n for n in nodes(app) if n is not app]
+roles = [n.getRole() for n in tree]
+check("the window is the only frame", roles.count(pyatspi.ROLE_FRAME) == 1
+      and tree[0].getRole() == pyatspi.ROLE_FRAME)
+check("no object is a filler", pyatspi.ROLE_FILLER not in roles)
+unnamed = [n.getRoleName() for n in tree
+           if not n.name and n.getRole() not in (pyatspi.ROLE_SEPARATOR, pyatspi.ROLE_NOTIFICATION)]
+check(f"every object but separators has a name (unnamed: {unnamed})", not unnamed)
+labels = {n.name for n in tree if n.getRole() == pyatspi.ROLE_LABEL}
+check("labels are named by their captions",
+      {"QUANTE  VOLTE", "E' CONTENUTO  NEL", "21", "3", "?", "GIUSTE", "ERRORI", "0"} <= labels)
 
-checks = [
-    (question.name, "Quante volte 3 è contenuto nel 21?"),
-    (answer.description, "Quante volte 3 è contenuto nel 21?"),
-    (right.name, "Risposte giuste: 0"),
-    (errors.name, "Errori: 0"),
-    (picture.description, "21 palline in 7 file da 3"),
-]
-for got, expected in checks:
-    if got != expected:
-        sys.exit(f"FAIL: {got!r} is not {expected!r}")
-if not answer.getState().contains(pyatspi.STATE_FOCUSED):
-    sys.exit("FAIL: the answer box does not have the focus")
+changes = {}
 
+
+def on_name_change(event):
+    try:
+        key = (event.source.getRoleName(), event.source.getIndexInParent())
+    except Exception:
+        return
+    changes[key] = changes.get(key, 0) + 1
+
+
+pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
 subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
-subprocess.run(["xdotool", "type", "--delay", "30", "7"], check=True)
-subprocess.run(["xdotool", "key", "Return"], check=True)
-wait_for("the right answers counter to read 1",
-         lambda: find(app, name="Risposte giuste: 1") is not None)
-wait_for("the smile to be shown",
-         lambda: (lambda n: n is not None and n.getState().contains(pyatspi.STATE_SHOWING))(
-             find(app, name="Giusto!")))
-wait_for("the next question", lambda: find(app, name="Quante volte 7 è contenuto nel 49?"))
-print("PASS: the answer box, the question and the counters read and follow the screen")
+subprocess.run(["xdotool", "key", "--delay", "30", "7", "Return"], check=True)
+
+loop = GLib.MainLoop()
+deadline = time.monotonic() + 20
+
+
+def answered():
+    if find(app, "49", pyatspi.ROLE_LABEL) and find(app, "1", pyatspi.ROLE_LABEL) \
+            or time.monotonic() > deadline:
+        loop.quit()
+        return False
+    return True
+
+
+GLib.timeout_add(50, answered)
+loop.run()
+# Let the last changes of the exercise arrive: the loop runs until no event came for a while.
+quiet = {"since": time.monotonic(), "count": -1}
+
+
+def settled():
+    total = sum(changes.values())
+    if total != quiet["count"]:
+        quiet.update(since=time.monotonic(), count=total)
+    elif time.monotonic() - quiet["since"] > 0.5:
+        loop.quit()
+        return False
+    return True
+
+
+GLib.timeout_add(50, settled)
+loop.run()
+pyatspi.Registry.deregisterEventListener(on_name_change, "object:property-change:accessible-name")
+check("a right answer showed the next exercise", find(app, "49", pyatspi.ROLE_LABEL) is not None)
+repeated = {k: v for k, v in changes.items() if v > 1}
+check(f"one name change for each object an answer changes (repeated: {repeated})",
+      changes and not repeated)
+print(f"{len(passes)} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)

@@ -191,9 +191,10 @@ void TestLayout::stackingFollowsTheDescription()
         if (child->isWidgetType())
             children << child->objectName();
     QCOMPARE(children, order);
+    // The screen reader's announcer has no size and draws nothing: it is not a control.
     QStringList onWindow;
     for (QObject *child : m_form->children())
-        if (child->isWidgetType())
+        if (child->isWidgetType() && child->objectName() != "Announcer")
             onWindow << child->objectName();
     QCOMPARE(onWindow, QStringList({"Label14", "Label15", "Panel1"}));
 }

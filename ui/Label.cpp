@@ -9,6 +9,7 @@ Label::Label(const QString &caption, QWidget *parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(caption);
     autoSize();
 }
 
@@ -17,6 +18,7 @@ void Label::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    setAccessibleName(caption);
     autoSize();
     update();
 }

@@ -3,7 +3,8 @@
 #include <QWidget>
 
 // A caption that sizes itself to its text, keeps its left edge, and fills its rectangle with its
-// parent's colour before the text, so a later label covers an earlier one.
+// parent's colour before the text, so a later label covers an earlier one. Its accessible name
+// is its caption.
 class Label : public QWidget
 {
     Q_OBJECT
@@ -14,6 +15,9 @@ public:
     QString Caption() const { return m_caption; }
     void setCaption(const QString &caption);
     void setColour(const QColor &colour);
+    // The control this label describes, for screen readers.
+    QWidget *labelFor() const { return m_labelFor; }
+    void setLabelFor(QWidget *control) { m_labelFor = control; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -23,4 +27,5 @@ private:
     void autoSize();
 
     QString m_caption;
+    QWidget *m_labelFor = nullptr;
 };

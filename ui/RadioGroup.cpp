@@ -30,6 +30,12 @@ void RadioGroup::setItemIndex(int index)
         m_buttons.at(index)->setChecked(true);
 }
 
+QString RadioGroup::selectedText() const
+{
+    const QRadioButton *item = m_buttons.value(m_itemIndex);
+    return item ? item->text() : QString();
+}
+
 QRadioButton *RadioGroup::focusItem() const
 {
     if (m_itemIndex >= 0 && m_itemIndex < m_buttons.size())

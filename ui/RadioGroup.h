@@ -19,6 +19,8 @@ public:
     int ItemIndex() const { return m_itemIndex; }
     void setItemIndex(int index);
     QList<QRadioButton *> buttons() const { return m_buttons; }
+    // The selected item's text as shown, or nothing.
+    QString selectedText() const;
     // The item that takes the focus when the group is entered.
     QRadioButton *focusItem() const;
 

@@ -4,6 +4,7 @@
 #include "picture/Colour.h"
 #include "picture/DivisionPicture.h"
 #include "ui/AnswerBox.h"
+#include "ui/Announcer.h"
 #include "ui/AppInfo.h"
 #include "ui/Application.h"
 #include "ui/Bevel.h"
@@ -20,6 +21,7 @@
 #include "ui/RadioGroup.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QRadioButton>
@@ -51,7 +53,9 @@ template<void (TForm1::*Handler)()> void TForm1::guarded()
 {
     try {
         (this->*Handler)();
+        announce();
     } catch (const std::exception &error) {
+        announce();
         reportError(error);
     }
 }
@@ -225,57 +229,76 @@ void TForm1::createControls()
 
 void TForm1::nameControls()
 {
-    const auto name = [](QWidget *control, const QString &text, const QString &description = {}) {
-        control->setAccessibleName(text);
-        control->setAccessibleDescription(description);
-    };
-    name(Panel1, QStringLiteral("Esercizio"));
-    name(Label14, QStringLiteral("Scrivi il risultato"));
-    name(Label15, QStringLiteral("Contafila"));
-    name(Label9, QStringLiteral("Giuste"));
-    name(Label30, QStringLiteral("Errori"));
-    name(Image1, QStringLiteral("Giusto!"),
-         QStringLiteral("Faccina sorridente: la risposta era giusta"));
-    name(Image16, QStringLiteral("Sbagliato"),
-         QStringLiteral("Faccina triste: la risposta era sbagliata, correggila"));
-    name(BitBtn1, QStringLiteral("Fatto"), QStringLiteral("Controlla la risposta"));
-    name(BitBtn2, QStringLiteral("Informazioni"),
-         QStringLiteral("Mostra chi ha fatto il programma"));
-    name(BitBtnChiudi, QStringLiteral("Esci"), QStringLiteral("Chiude il programma"));
-    name(RadioGroup1, QStringLiteral("Divisioni"), QStringLiteral("Sceglie il divisore"));
-    name(RadioGroup2, QStringLiteral("Velocità del disegno"),
-         QStringLiteral("Con calma il disegno cresce una fila alla volta"));
-    for (const QList<QRadioButton *> &items : {RadioGroup1->buttons(), RadioGroup2->buttons()})
-        for (QRadioButton *item : items)
-            name(item, item->text().simplified());
-    for (::Label *part : {Label2, Label4, Label5, Label7, Label8, Label11})
-        name(part, part->Caption());
+    setAccessibleName(FormCaption.trimmed());
+    Panel1->setAccessibleName(QStringLiteral("Esercizio"));
+    Image1->setAccessibleName(QStringLiteral("Giusto!"));
+    Image1->setAccessibleDescription(QStringLiteral("Faccina sorridente: la risposta era giusta"));
+    Image16->setAccessibleName(QStringLiteral("Sbagliato"));
+    Image16->setAccessibleDescription(
+        QStringLiteral("Faccina triste: la risposta era sbagliata, correggila"));
+    RadioGroup2->setAccessibleName(QStringLiteral("Velocità del disegno"));
+    Edit1->setAccessibleName(QStringLiteral("Risposta"));
+    Edit1->installEventFilter(this);
+    for (::Label *part : {Label14, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
+                          Label11})
+        part->setLabelFor(Edit1);
+    Label9->setLabelFor(Label10);
+    Label30->setLabelFor(Label29);
+    m_announcer = new Announcer(this);
 }
 
-void TForm1::describeExercise()
+QString TForm1::question() const
 {
-    const QString N = Label1->Caption();
-    const QString D = Label3->Caption();
-    const QString question = QStringLiteral("Quante volte %1 è contenuto nel %2?").arg(D, N);
-    Label6->setAccessibleName(question);
-    Label5->setAccessibleName(Label5->Caption());
-    Label7->setAccessibleName(Label7->Caption());
-    Label1->setAccessibleName(QStringLiteral("%1 diviso %2 uguale").arg(N, D));
-    Label3->setAccessibleName(D);
-    Edit1->setAccessibleName(QStringLiteral("Risposta"));
-    Edit1->setAccessibleDescription(question);
-    Label10->setAccessibleName(QStringLiteral("Risposte giuste: %1").arg(Label10->Caption()));
-    Label29->setAccessibleName(QStringLiteral("Errori: %1").arg(Label29->Caption()));
+    return QStringLiteral("Quante volte %1 è contenuto nel %2?")
+        .arg(Label5->Caption(), Label7->Caption());
+}
+
+// One sentence after each action, made from what the screen now shows: the choice made, whether
+// the answer was right with the score, the new question.
+void TForm1::announce()
+{
+    QStringList sentence;
+    if (!m_choice.isEmpty())
+        sentence << m_choice + QLatin1Char('.');
+    if (m_verdict != Verdict::None)
+        sentence << (m_verdict == Verdict::Right ? QStringLiteral("Giusto!")
+                                                 : QStringLiteral("Sbagliato."))
+                 << QStringLiteral("Giuste %1, errori %2.")
+                        .arg(Label10->Caption(), Label29->Caption());
+    if (m_questionChanged)
+        sentence << question();
+    m_choice.clear();
+    m_verdict = Verdict::None;
+    m_questionChanged = false;
+    if (!sentence.isEmpty() && isVisible())
+        m_announcer->say(sentence.join(QLatin1Char(' ')));
+}
+
+// Reached by the keyboard or with the window, the answer box is described by the question;
+// reached from a choice or a check, by nothing yet: what that action brings is announced next.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Edit1 && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byTheChild = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ActiveWindowFocusReason;
+        const QString description = byTheChild ? question() : QString();
+        if (Edit1->accessibleDescription() != description)
+            Edit1->setAccessibleDescription(description);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::describePicture()
 {
-    if (FDivisor <= 0) {
-        PaintBox1->setAccessibleName(QStringLiteral("Disegno"));
+    if (FDivisor <= 0)
         return;
-    }
     const int rows = FDividend / FDivisor;
-    PaintBox1->setAccessibleName(QStringLiteral("Disegno: %1 palline").arg(FDividend));
+    const QString name = QStringLiteral("Disegno: %1 palline").arg(FDividend);
+    if (PaintBox1->accessibleName() == name && PaintBox1->accessibleDescription().contains(
+            QStringLiteral(" da %1").arg(FDivisor)))
+        return;
+    PaintBox1->setAccessibleName(name);
     PaintBox1->setAccessibleDescription(
         QStringLiteral("%1 palline in %2 %3 da %4")
             .arg(FDividend)
@@ -378,6 +401,7 @@ void TForm1::FormCreate()
 void TForm1::RadioGroup1Click()
 {
     const int index = RadioGroup1->ItemIndex();
+    m_choice = RadioGroup1->selectedText();
     if (index >= 0 && index < drill::Drill::AllDivisors)
         Label3->setCaption(QString::fromStdString(drill::IntToStr(index + 1)));
     Edit1->clear();
@@ -387,6 +411,7 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::RadioGroup2Click()
 {
+    m_choice = RadioGroup2->selectedText();
     Edit1->clear();
     Edit1->setFocus(Qt::OtherFocusReason);
     NewExercise();
@@ -415,7 +440,8 @@ std::string TForm1::caption(Caption label) const
 void TForm1::setCaption(Caption label, const std::string &text)
 {
     labelFor(label)->setCaption(QString::fromStdString(text));
-    describeExercise();
+    if (label != Caption::Label10 && label != Caption::Label29)
+        m_questionChanged = true;
 }
 
 std::string TForm1::Edit1Text() const
@@ -445,16 +471,21 @@ int TForm1::RadioGroup1ItemIndex() const
 
 void TForm1::setImage1Visible(bool visible)
 {
+    if (visible)
+        m_verdict = Verdict::Right;
     Image1->setVisible(visible);
 }
 
 void TForm1::setImage16Visible(bool visible)
 {
+    if (visible)
+        m_verdict = Verdict::Wrong;
     Image16->setVisible(visible);
 }
 
 void TForm1::ProcessMessages(drill::DrillForm::Input input)
 {
+    announce();
     QCoreApplication::processEvents(input == drill::DrillForm::Input::Hold
                                         ? QEventLoop::ExcludeUserInputEvents
                                         : QEventLoop::AllEvents);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class Announcer;
 class AnswerBox;
 class CaretBlink;
 class CloseRequests;
@@ -94,6 +95,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -112,10 +114,10 @@ private:
     void setProgramIcon();
 
     void createControls();
-    // Names and descriptions in Italian for screen readers, kept in step with the screen; Qt
-    // tells the accessibility layer of every change.
+    // Names and descriptions in Italian for screen readers; the labels' names are their captions.
     void nameControls();
-    void describeExercise();
+    QString question() const;
+    void announce();
     void describePicture();
     ::Label *labelFor(drill::DrillForm::Caption label) const;
     int scaled(int value) const;
@@ -127,6 +129,12 @@ private:
     KeyboardPaths *m_keyboardPaths = nullptr;
     CaretBlink *m_caretBlink = nullptr;
     bool m_iconSet = false;
+    // What the next announcement tells: set as the drill shows a face or changes the exercise.
+    enum class Verdict { None, Right, Wrong };
+    Verdict m_verdict = Verdict::None;
+    bool m_questionChanged = false;
+    QString m_choice;
+    Announcer *m_announcer = nullptr;
     std::unique_ptr<CloseRequests> m_closeRequests;
     int m_scaleNumerator = 1;
     int m_scaleDenominator = 1;

@@ -1,0 +1,138 @@
+"""Listens to what Orca says while a child uses the program with the keyboard: the start, a wrong
+and a right answer, Tab through the buttons, an arrow in the divisor group, the information box
+and the error box. Orca writes each utterance to its debug log as SPEECH OUTPUT: '...'.
+
+usage: orca_test.py PROGRAM ORCA_LOG   (inside orca.sh)
+The clock is frozen so that the exercises are 21 : 3, 49 : 7, then with "PER  1" 8 : 1."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+program, log = sys.argv[1], sys.argv[2]
+failures = []
+passes = 0
+
+
+def spoken():
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+    except FileNotFoundError:
+        return []
+    return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)", text, re.M)
+
+
+def wait_for(what, condition, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if condition():
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def hears(what, *utterances, seconds=20.0):
+    """Waits until Orca has said each utterance, in this order, after what it said before."""
+    global heard_until, passes
+    def found():
+        said = spoken()[heard_until:]
+        position = 0
+        for utterance in utterances:
+            while position < len(said) and said[position] != utterance:
+                position += 1
+            if position == len(said):
+                return None
+            position += 1
+        return position
+    if wait_for(what, lambda: found() is not None, seconds):
+        heard_until += found()
+        passes += 1
+        print(f"PASS: {what}")
+    else:
+        failures.append(what)
+        print(f"FAIL: {what}: expected {utterances!r}, heard {spoken()[heard_until:]!r}")
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
+
+
+heard_until = 0
+if not wait_for("Orca", lambda: "Screen reader on." in spoken(), 60):
+    sys.exit("FAIL: Orca did not start")
+heard_until = len(spoken())
+
+faketime = next(p for p in ["/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                            "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1"]
+                if os.path.exists(p))
+environment = dict(os.environ, LD_PRELOAD=faketime, FAKETIME="2026-12-15 10:00:00.108",
+                   FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC",
+                   FONTCONFIG_FILE=os.environ.get("CONTAFILA_FONTCONFIG", ""),
+                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+if not environment["FONTCONFIG_FILE"]:
+    del environment["FONTCONFIG_FILE"]
+app = subprocess.Popen([program], env=environment)
+subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
+
+hears("the window, the answer box and the question when it appears",
+      "Contafila frame.", "Risposta text.", "Quante volte 3 è contenuto nel 21?")
+keys("5", "Return")
+hears("a wrong answer and the score", "notification Sbagliato. Giuste 0, errori 1.")
+keys("BackSpace", "7", "Return")
+hears("a right answer, the score and the next question",
+      "notification Giusto! Giuste 1, errori 1. Quante volte 7 è contenuto nel 49?")
+keys("Tab")
+hears("ESCI by its name and role", "ESCI push button.")
+keys("Tab")
+hears("Info by its name and role", "Info push button.")
+keys("Tab")
+hears("FATTO by its name and role", "FATTO push button.")
+keys("Tab")
+hears("the selected divisor item by its name, role and state", "TUTTE.", "selected radio button")
+keys("Down")
+hears("an arrow in the divisor group: the new choice, then the new question",
+      "notification PER  1. Quante volte 1 è contenuto nel 8?")
+keys("Tab", "Tab", "Return")
+hears("the information box's text when it opens",
+      "alert Information.", "contafila@example.org  Italia, 2026.", "OK push button.")
+keys("Escape")
+hears("back in the answer box after the box", "Risposta text.")
+# With Orca, Insert is the screen reader's own key: the paste goes through the context menu.
+subprocess.run(["xclip", "-selection", "clipboard"], input=b"ab", check=True)
+keys("Menu")
+keys("p")
+keys("Return")
+hears("the error box's text when it opens", "'ab' is not a valid integer value.")
+keys("Return")
+hears("back in the answer box after the error box", "Risposta text.")
+
+said = spoken()
+repeated = [a for a, b in zip(said, said[1:]) if a == b and not a.endswith(" ")]
+if repeated:
+    failures.append("nothing said twice in a row")
+    print(f"FAIL: said twice in a row: {repeated!r}")
+else:
+    passes += 1
+    print("PASS: nothing said twice in a row")
+announced = [s for s in said if s.startswith("notification ")]
+if len(announced) != len(set(announced)):
+    failures.append("each announcement once")
+    print(f"FAIL: an announcement was made twice: {announced!r}")
+else:
+    passes += 1
+    print("PASS: each announcement once")
+
+keys("alt+e")
+try:
+    status = app.wait(timeout=30)
+except subprocess.TimeoutExpired:
+    app.kill()
+    status = "none: it was still running"
+if status != 0:
+    failures.append("the program ends with status 0")
+    print(f"FAIL: the program ended with status {status}")
+print(f"{passes} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)

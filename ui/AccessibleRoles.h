@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
+// The roles a screen reader needs for the window's own kinds of controls, which Qt would
+// otherwise expose as fillers, or as a frame for the panel, which a screen reader takes for an
+// inactive window and then ignores every focus inside it.
+class AccessibleRoles
+{
+public:
+    // Call once the application object exists.
+    static void install();
+
+private:
+    static QAccessibleInterface *create(const QString &className, QObject *object);
+};

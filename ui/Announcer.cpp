@@ -1,0 +1,19 @@
+#include "ui/Announcer.h"
+
+Announcer::Announcer(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Announcer"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+// A screen reader speaks a notification when it shows; the name is set while it is hidden.
+void Announcer::say(const QString &sentence)
+{
+    hide();
+    setAccessibleName(sentence);
+    show();
+}

@@ -1,0 +1,18 @@
+#include "ui/LabelAccessible.h"
+
+#include "ui/Label.h"
+
+LabelAccessible::LabelAccessible(QWidget *label)
+    : QAccessibleWidget(label, QAccessible::StaticText)
+{ }
+
+QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+LabelAccessible::relations(QAccessible::Relation match) const
+{
+    auto relations = QAccessibleWidget::relations(match);
+    const auto *label = static_cast<const Label *>(widget());
+    if (label->labelFor() && (match & QAccessible::Label))
+        if (QAccessibleInterface *described = QAccessible::queryAccessibleInterface(label->labelFor()))
+            relations.append({described, QAccessible::Label});
+    return relations;
+}
