@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor to measure the program against: a bare Qt Widgets window, full screen, one label.
 
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // In-process figures of the window, on the offscreen platform: the time from a right answer to
 // the next exercise painted, the memory after a long run of right answers, and the timing of the
 // calm pace.

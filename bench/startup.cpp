@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, memory and idle figures of a program under X, against a reference program, measured
 // side by side in alternating runs: from exec until its window is mapped, until a probe pixel
 // shows its first content, its peak resident memory after idling 3 s, and the CPU time and

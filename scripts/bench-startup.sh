@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up, memory and idle figures of the program against a bare Qt window, on a private
 # Xvfb display; RUNS (default 21) alternating runs of each.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the integer conversion with libFuzzer (clang, with AddressSanitizer and UBSan) for the
 # given number of seconds, 60 by default. Any finding fails the run and leaves its input in
 # build-fuzz/.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, running and testing need, where any is missing.
 set -euo pipefail
 
@@ -12,6 +14,7 @@ packages=(
     faketime libfaketime
     dbus dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher xclip
     desktop-file-utils appstream dpkg-dev
+    build-essential debhelper help2man lintian reuse man-db
 )
 
 missing=()

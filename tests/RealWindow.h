@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Helpers for tests that start the real program on a real X server and look at it as a person

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the accessibility test: a session bus with the accessibility bus on it, the program with
 # Qt's AT-SPI bridge on and its clock frozen (first exercise 21 : 3), and the AT-SPI client.
 # Runs inside with-xvfb.sh. usage: a11y.sh PROGRAM

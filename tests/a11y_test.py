@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads the running program's accessibility tree over AT-SPI, as a screen reader's lint would:
 the roles of its objects (no fillers; a frame only for the window), a name on every object but
 separators, labels named by their captions, and one name change for each label an answer

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a binary's RPATH or RUNPATH has an empty or relative entry: the loader would look
 # for libraries in whatever folder the program is started from.
 # usage: check-runpath.sh BINARY...

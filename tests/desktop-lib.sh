@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for the desktop tests, sourced by them: checks that count, and waiting on a condition.
 
 passed=0

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on Wayland: weston's headless backend with its desktop shell and panel, started
 # here. The window must ask the shell for full screen under the program's id and cover the panel.
 # usage: desktop-wayland.sh PROGRAM APP_ID

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program on an X11 desktop: openbox as the window manager and tint2 as its panel, on a
 # private Xvfb display (run inside with-xvfb.sh). The window must be full screen above the
 # panel, frameless, known by the program's id, and full screen again after Alt+Tab away and back.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without any display the program and the README's run command say in one line that a graphical
 # desktop is needed, and end with a failure status, before anything is built or shown.
 # usage: no-display.sh PROGRAM SOURCE_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screen-reader test: a session bus with the accessibility bus on it, Orca with
 # speech-dispatcher's dummy module (no sound card needed) and its debug output unbuffered through
 # a terminal, then the driver, which starts the program and listens to what Orca says.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Listens to what Orca says while a child uses the program with the keyboard: the start, a wrong
 and a right answer, Tab through the buttons, an arrow in the divisor group, the information box
 and the error box. Orca writes each utterance to its debug log as SPEECH OUTPUT: '...'.

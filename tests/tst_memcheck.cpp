@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A short session of the real program under valgrind's memcheck: a wrong and a right answer, the
 // calm pace, the information box, and the end. Any report that the libraries' suppressions do not
 // cover, from the program's own code or anything it calls, fails the run.

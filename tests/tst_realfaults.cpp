@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Faults a person can cause on the real program, each ending as it should: no crash, no hang,
 // no counter wrong.
 

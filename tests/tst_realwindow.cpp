@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real program on a real X server, with its clock frozen so that the first exercises
 // are known, and drives it with real key presses and mouse clicks as a person would, judging only
 // what the screen shows.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a private Xvfb display of 1024 × 768 × 24, started here and stopped after.
 set -euo pipefail
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the integer conversion: any byte string either converts, and then its
 // value reads back from its decimal text, or fails with the message that names the whole text.
 
