@@ -7,8 +7,9 @@
 // wake-ups it spends while it waits for input for 10 s (in the first three runs), counted from
 // 11 s after the start, once the caret has stopped blinking.
 //
-// usage: bench_startup RUNS PROGRAM X Y REFERENCE X Y
+// usage: bench_startup RUNS PROGRAM X Y REFERENCE X Y [IDLE_RUNS]
 // X Y: a pixel that is background until the program has painted its content there.
+// IDLE_RUNS: how many of the first runs also watch the idle program (3 unless given).
 
 #include <xcb/xcb.h>
 
@@ -80,7 +81,7 @@ double cpuMs(pid_t pid)
     return 1000.0 * double(user + system) / double(sysconf(_SC_CLK_TCK));
 }
 
-constexpr int IdleRuns = 3;
+int IdleRuns = 3;
 
 Sample measure(xcb_connection_t *connection, xcb_window_t root, const Program &program, bool idle)
 {
@@ -137,6 +138,8 @@ struct Summary
 
 Summary summary(std::vector<double> values)
 {
+    if (values.empty())
+        return {0, 0, 0};
     std::sort(values.begin(), values.end());
     return {values[values.size() / 2], values.front(), values.back()};
 }
@@ -145,10 +148,12 @@ Summary summary(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM X Y REFERENCE X Y\n", argv[0]);
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM X Y REFERENCE X Y [IDLE_RUNS]\n", argv[0]);
         return 2;
     }
+    if (argc == 9)
+        IdleRuns = std::atoi(argv[8]);
     const int runs = std::atoi(argv[1]);
     const Program programs[2] = {{argv[2], std::atoi(argv[3]), std::atoi(argv[4])},
                                  {argv[5], std::atoi(argv[6]), std::atoi(argv[7])}};
@@ -184,14 +189,31 @@ int main(int argc, char *argv[])
                 {"peak RSS after 3 s idle (MB)", &Sample::peakMb},
                 {"CPU in 10 s idle (ms)", &Sample::idleCpuMs},
                 {"wake-ups in 10 s idle", &Sample::idleWakeups}};
-    std::printf("%d runs each, alternating; median [min-max]\n", runs);
-    std::printf("| what | %s | %s | ratio of medians |\n|---|---|---|---|\n",
+    // The ratio of each round's two starts, side by side in time, and its spread over rounds.
+    const auto ratios = [&samples](double Sample::*field) {
+        std::vector<double> values;
+        for (std::size_t i = 0; i < samples[0].size(); ++i)
+            if (samples[1][i].*field > 0)
+                values.push_back(samples[0][i].*field / (samples[1][i].*field));
+        std::sort(values.begin(), values.end());
+        const auto at = [&values](double q) {
+            return values.empty() ? 0.0 : values[std::size_t(q * double(values.size() - 1) + 0.5)];
+        };
+        return Summary {at(0.5), at(0.1), at(0.9)};
+    };
+    std::printf("%d runs each, alternating; median [min-max]; ratio round by round: median "
+                "[10th-90th percentile]\n",
+                runs);
+    std::printf("| what | %s | %s | ratio of medians | ratio round by round |\n"
+                "|---|---|---|---|---|\n",
                 programs[0].path.c_str(), programs[1].path.c_str());
     for (const auto &row : rows) {
         const Summary a = column(0, row.field), b = column(1, row.field);
-        std::printf("| %s | %.1f [%.1f-%.1f] | %.1f [%.1f-%.1f] | %.2f |\n", row.name, a.median,
-                    a.low, a.high, b.median, b.low, b.high,
-                    b.median > 0 ? a.median / b.median : 0.0);
+        const bool idle = row.field == &Sample::idleCpuMs || row.field == &Sample::idleWakeups;
+        const Summary r = idle ? Summary {0, 0, 0} : ratios(row.field);
+        std::printf("| %s | %.1f [%.1f-%.1f] | %.1f [%.1f-%.1f] | %.2f | %.2f [%.2f-%.2f] |\n",
+                    row.name, a.median, a.low, a.high, b.median, b.low, b.high,
+                    b.median > 0 ? a.median / b.median : 0.0, r.median, r.low, r.high);
     }
     xcb_disconnect(connection);
     return 0;

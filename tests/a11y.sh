@@ -7,7 +7,11 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-exec dbus-run-session -- bash -c '
+fonts=$(mktemp -d)
+trap 'rm -rf "$fonts"' EXIT
+source "$here/private-fontconfig.sh"
+private_fontconfig "$fonts"
+dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!

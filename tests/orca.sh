@@ -22,6 +22,8 @@ end_run() {
     rm -rf "$work"
 }
 trap end_run EXIT
+source "$here/private-fontconfig.sh"
+private_fontconfig "$work/fonts"
 export HOME=$work/home
 mkdir -p "$HOME/.config/speech-dispatcher"
 printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' \

@@ -73,10 +73,7 @@ faketime = next(p for p in ["/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
                 if os.path.exists(p))
 environment = dict(os.environ, LD_PRELOAD=faketime, FAKETIME="2026-12-15 10:00:00.108",
                    FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC",
-                   FONTCONFIG_FILE=os.environ.get("CONTAFILA_FONTCONFIG", ""),
                    ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
-if not environment["FONTCONFIG_FILE"]:
-    del environment["FONTCONFIG_FILE"]
 app = subprocess.Popen([program], env=environment)
 subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
 

@@ -27,6 +27,7 @@ constexpr int dialogFontPixels = 11;
 constexpr int dialogStandInPixels = 12;
 constexpr int dialogStandInStretch = 100 * dialogFontPixels / dialogStandInPixels;
 const QString scalableSans = QStringLiteral("Arial");
+const QString metricCompatibleSans = QStringLiteral("Liberation Sans");
 
 } // namespace
 
@@ -66,6 +67,8 @@ void ClassicLook::apply(QApplication &application)
     // at any other ratio Qt would draw it small and letter-spaced.
     if (!screen || screen->devicePixelRatio() == 1.0)
         registerDialogFont();
+    s_sansFamily
+        = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : scalableSans;
     // The platform's own boxes use the classic dialog font as well.
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     application.setFont(
@@ -85,7 +88,9 @@ QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool it
 {
     const bool windowFont = family == dialogFamily && pixelSize == dialogFontPixels;
     const bool dialogStrike = windowFont && !s_dialogFamily.isEmpty();
-    QFont font(family == dialogFamily ? (dialogStrike ? s_dialogFamily : scalableSans) : family);
+    QFont font(family == dialogFamily
+                   ? (dialogStrike ? s_dialogFamily : ClassicLook::family(scalableSans))
+                   : ClassicLook::family(family));
     if (windowFont && !dialogStrike) {
         font.setPixelSize(dialogStandInPixels);
         font.setStretch(dialogStandInStretch);
@@ -95,6 +100,11 @@ QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool it
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QString ClassicLook::family(const QString &classicFamily)
+{
+    return classicFamily == scalableSans && !s_sansFamily.isEmpty() ? s_sansFamily : classicFamily;
 }
 
 void ClassicLook::registerDialogFont()

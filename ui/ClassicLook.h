@@ -38,8 +38,12 @@ public:
 
     // A font by its classic family name and character height in pixels.
     static QFont font(const QString &family, int pixelSize, bool bold = false, bool italic = false);
+    // The installed family that stands for a classic one: the metric-compatible sans serif for
+    // "Arial", asked for by its own name, so that no font request goes through the aliases.
+    static QString family(const QString &classicFamily);
 
 private:
     static void registerDialogFont();
     static inline QString s_dialogFamily;
+    static inline QString s_sansFamily;
 };

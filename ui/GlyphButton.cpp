@@ -5,6 +5,7 @@
 
 #include "ui/ClassicLook.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -29,7 +30,10 @@ GlyphButton::GlyphButton(const QString &caption, const QString &glyphResource, Q
     : QPushButton(parent)
     , m_caption(caption)
 {
-    const QImage glyph(glyphResource);
+    // Read as what it is: letting Qt guess the format would load every image plugin to ask it.
+    QImageReader reader(glyphResource, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    const QImage glyph = reader.read();
     const QRgb transparent = glyph.isNull() ? 0 : glyph.pixel(0, glyph.height() - 1);
     m_normal = transparentHalf(glyph, 0, transparent);
     m_disabled = transparentHalf(glyph, 1, transparent);

@@ -3,6 +3,7 @@
 
 #include "ui/Image.h"
 
+#include <QImageReader>
 #include <QPainter>
 
 Image::Image(const QString &resource, QWidget *parent)
@@ -15,14 +16,24 @@ Image::Image(const QString &resource, QWidget *parent)
 void Image::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    renderer().render(&painter, QRectF(rect()));
+    painter.drawImage(QPoint(0, 0), picture());
 }
 
-QSvgRenderer &Image::renderer()
+// Drawn at the device's pixels onto the parent's colour, which is what shows where the picture
+// draws nothing: the same pixels as drawing the picture straight onto the parent.
+const QImage &Image::picture()
 {
-    if (!m_renderer) {
-        m_renderer = std::make_unique<QSvgRenderer>(m_resource);
-        m_renderer->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_picture.isNull() || m_picture.size() != pixels) {
+        QImageReader reader(m_resource, "svg");
+        reader.setAutoDetectImageFormat(false);
+        reader.setScaledSize(pixels);
+        const QWidget *parent = parentWidget();
+        reader.setBackgroundColor(parent ? parent->palette().color(parent->backgroundRole())
+                                         : palette().color(backgroundRole()));
+        m_picture = reader.read();
+        m_picture.setDevicePixelRatio(ratio);
     }
-    return *m_renderer;
+    return m_picture;
 }

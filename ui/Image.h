@@ -3,14 +3,12 @@
 
 #pragma once
 
-#include <QSvgRenderer>
+#include <QImage>
 #include <QWidget>
 
-#include <memory>
-
 // A vector picture stretched to fill the control, aspect ratio ignored; where the picture draws
-// nothing, the parent shows through. The picture is read when it is first needed, since the faces
-// start hidden and start-up should not wait for them.
+// nothing, the parent shows through. The picture is drawn when it is first needed, by Qt's SVG
+// image plugin, so that start-up loads no vector renderer for the faces, which start hidden.
 class Image : public QWidget
 {
     Q_OBJECT
@@ -18,14 +16,14 @@ class Image : public QWidget
 public:
     Image(const QString &resource, QWidget *parent);
 
-    bool isLoaded() { return renderer().isValid(); }
+    bool isLoaded() { return !picture().isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QSvgRenderer &renderer();
+    const QImage &picture();
 
     QString m_resource;
-    std::unique_ptr<QSvgRenderer> m_renderer;
+    QImage m_picture;
 };

@@ -111,7 +111,7 @@ void PicturePainter::operator()(const picture::Ellipse &step)
 void PicturePainter::operator()(const picture::TextOut &step)
 {
     if (!m_font) {
-        m_font.emplace(m_fontName);
+        m_font.emplace(ClassicLook::family(m_fontName));
         m_font->setPixelSize(static_cast<int>(std::lround(m_fontPoints * m_dotsPerInch / 72.0)));
         m_metrics.emplace(*m_font);
     }

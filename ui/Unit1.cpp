@@ -8,7 +8,6 @@
 #include "picture/DivisionPicture.h"
 #include "ui/AnswerBox.h"
 #include "ui/Announcer.h"
-#include "ui/AppInfo.h"
 #include "ui/Application.h"
 #include "ui/Bevel.h"
 #include "ui/CaretBlink.h"
@@ -337,8 +336,10 @@ bool TForm1::event(QEvent *event)
 
 void TForm1::setProgramIcon()
 {
-    setWindowIcon(QIcon::fromTheme(QLatin1String(AppInfo::Id),
-                                   QIcon(QStringLiteral(":/icons/contafila.svg"))));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 void TForm1::reportError(const std::exception &error)

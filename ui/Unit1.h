@@ -113,7 +113,7 @@ private:
     // After a modal box: the window is active again with the focus in the answer box, and a box
     // that stood over the picture leaves it to be painted again.
     void boxClosed(const QRect &globalArea);
-    // The program's icon: the desktop's icon theme's, or the one built in.
+    // The program's icon, the installed one's pictures built in.
     void setProgramIcon();
 
     void createControls();
