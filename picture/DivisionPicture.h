@@ -18,6 +18,7 @@ public:
     static constexpr int BallPitch = 22;
     static constexpr int BallSize = 20;
     static constexpr int TextPoints = 14;
+    static constexpr const char *TextFont = "Arial";
 
     static PicturePlan DrawRows(int D, int Q);
     static PicturePlan DrawRowsSlowly(int D, int Q);

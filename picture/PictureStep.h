@@ -3,13 +3,15 @@
 
 #pragma once
 
-#include "picture/Colour.h"
+#include "common/Colour.h"
 
 #include <string>
 #include <variant>
 #include <vector>
 
 namespace picture {
+
+using common::Colour;
 
 // One drawing operation of the division picture, in the terms of a classic canvas: shapes cover
 // x from x1 to x2 - 1 and y from y1 to y2 - 1; text is placed by its cell's top-left corner.

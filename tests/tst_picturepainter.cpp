@@ -98,7 +98,7 @@ void TestPicturePainter::textCellStandsAtItsCorner()
     QFETCH(int, dpi);
     QFETCH(int, pixelSize);
     const picture::PicturePlan plan {
-        picture::FontColor {picture::clBlue}, picture::BrushColor {picture::clYellow},
+        picture::FontColor {common::clBlue}, picture::BrushColor {common::clYellow},
         picture::FontName {"Arial"}, picture::FontSize {14}, picture::TextOut {10, 20, "100"}};
     const QImage image = painted(plan, white, dpi);
     QFont font("Arial");

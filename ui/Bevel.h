@@ -16,8 +16,6 @@ public:
 
     Bevel(Shape shape, QWidget *parent);
 
-    Shape shape() const { return m_shape; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

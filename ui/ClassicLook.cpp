@@ -17,16 +17,13 @@
 namespace {
 
 const QString dialogFontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
-const QString dialogFamily = QStringLiteral("MS Sans Serif");
 // The classic dialog font is a bitmap font whose only usable strike is the 13-pixel cell of
 // 11-pixel characters; every other size is drawn in the metric-compatible sans serif.
-constexpr int dialogFontPixels = 11;
 // Where the strike cannot be used, its stand-in is drawn with capitals as tall as the strike's
 // (9 of 11 pixels there, about 0.73 of the size in the scalable face), and as narrow as the
 // scalable face at 11 pixels, so that every caption keeps the room it has.
 constexpr int dialogStandInPixels = 12;
-constexpr int dialogStandInStretch = 100 * dialogFontPixels / dialogStandInPixels;
-const QString scalableSans = QStringLiteral("Arial");
+constexpr int dialogStandInStretch = 100 * ClassicLook::WindowFontPixels / dialogStandInPixels;
 const QString metricCompatibleSans = QStringLiteral("Liberation Sans");
 
 } // namespace
@@ -67,12 +64,10 @@ void ClassicLook::apply(QApplication &application)
     // at any other ratio Qt would draw it small and letter-spaced.
     if (!screen || screen->devicePixelRatio() == 1.0)
         registerDialogFont();
-    s_sansFamily
-        = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : scalableSans;
+    s_sansFamily = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : Arial;
     // The platform's own boxes use the classic dialog font as well.
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    application.setFont(
-        font(dialogFamily, static_cast<int>(std::lround(dialogFontPixels * dpi / 96))));
+    application.setFont(font(DialogFamily, windowFontPixels(dpi)));
 }
 
 void ClassicLook::drawEdges(QPainter &painter, const QRect &rect, const QColor &topLeft,
@@ -86,11 +81,10 @@ void ClassicLook::drawEdges(QPainter &painter, const QRect &rect, const QColor &
 
 QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool italic)
 {
-    const bool windowFont = family == dialogFamily && pixelSize == dialogFontPixels;
+    const bool windowFont = family == DialogFamily && pixelSize == WindowFontPixels;
     const bool dialogStrike = windowFont && !s_dialogFamily.isEmpty();
-    QFont font(family == dialogFamily
-                   ? (dialogStrike ? s_dialogFamily : ClassicLook::family(scalableSans))
-                   : ClassicLook::family(family));
+    QFont font(family == DialogFamily ? (dialogStrike ? s_dialogFamily : ClassicLook::family(Arial))
+                                      : ClassicLook::family(family));
     if (windowFont && !dialogStrike) {
         font.setPixelSize(dialogStandInPixels);
         font.setStretch(dialogStandInStretch);
@@ -102,9 +96,14 @@ QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool it
     return font;
 }
 
+int ClassicLook::windowFontPixels(double dpi)
+{
+    return static_cast<int>(std::lround(WindowFontPixels * dpi / DesignDpi));
+}
+
 QString ClassicLook::family(const QString &classicFamily)
 {
-    return classicFamily == scalableSans && !s_sansFamily.isEmpty() ? s_sansFamily : classicFamily;
+    return classicFamily == Arial && !s_sansFamily.isEmpty() ? s_sansFamily : classicFamily;
 }
 
 void ClassicLook::registerDialogFont()
@@ -113,6 +112,6 @@ void ClassicLook::registerDialogFont()
         return;
     const int id = QFontDatabase::addApplicationFont(dialogFontFile);
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.contains(dialogFamily))
-        s_dialogFamily = dialogFamily;
+    if (families.contains(DialogFamily))
+        s_dialogFamily = DialogFamily;
 }

@@ -22,6 +22,14 @@ public:
     static inline const QColor clWindowText {0, 0, 0};
     static inline const QColor clWindowFrame {0, 0, 0};
 
+    // The classic families the window asks for, and its own font: 11 pixels at 96 dpi.
+    static inline const QString DialogFamily = QStringLiteral("MS Sans Serif");
+    static inline const QString Arial = QStringLiteral("Arial");
+    static constexpr int WindowFontPixels = 11;
+    static constexpr int DesignDpi = 96;
+    // The window font's height at a screen's pixels per inch, rounded.
+    static int windowFontPixels(double dpi);
+
     // Call before the application object exists: whole device pixel ratios only; the rest of a
     // screen's scale is left to the window, which lays itself out for the screen's pixels per
     // inch as classic desktop programs do.

@@ -34,5 +34,4 @@ void MessageBox::showEvent(QShowEvent *event)
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     }
-    emit shown();
 }

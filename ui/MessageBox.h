@@ -18,9 +18,6 @@ public:
     static QRect show(QMessageBox::Icon icon, const QString &title, const QString &text,
                       QWidget *parent);
 
-signals:
-    void shown();
-
 protected:
     void showEvent(QShowEvent *event) override;
 };

@@ -128,7 +128,7 @@ void PicturePainter::operator()(const picture::TextOut &step)
 
 void PicturePainter::operator()(const picture::Pause &) { }
 
-QColor PicturePainter::toQColor(picture::Colour colour)
+QColor PicturePainter::toQColor(common::Colour colour)
 {
     return QColor(colour.red, colour.green, colour.blue);
 }

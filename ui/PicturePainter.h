@@ -43,7 +43,7 @@ public:
     void operator()(const picture::TextOut &step);
     void operator()(const picture::Pause &step);
 
-    static QColor toQColor(picture::Colour colour);
+    static QColor toQColor(common::Colour colour);
 
 private:
     QPainter &m_painter;

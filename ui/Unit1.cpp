@@ -3,11 +3,11 @@
 
 #include "ui/Unit1.h"
 
+#include "common/Colour.h"
 #include "drill/IntegerText.h"
-#include "picture/Colour.h"
 #include "picture/DivisionPicture.h"
-#include "ui/AnswerBox.h"
 #include "ui/Announcer.h"
+#include "ui/AnswerBox.h"
 #include "ui/Application.h"
 #include "ui/Bevel.h"
 #include "ui/CaretBlink.h"
@@ -29,22 +29,19 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include <cmath>
 
 using Caption = drill::DrillForm::Caption;
 
 namespace {
 
-constexpr int DesignDpi = 96;
 constexpr int DesignTextHeight = 13;
-constexpr int DesignWindowFont = 11;
 constexpr QSize DesignClientSize(627, 474);
 constexpr QPoint CornerLabelPlace(472, 456);
 constexpr int NarrowScreen = 800;
-const QString DialogFont = QStringLiteral("MS Sans Serif");
-const QString Arial = QStringLiteral("Arial");
+const QString &DialogFont = ClassicLook::DialogFamily;
+const QString &Arial = ClassicLook::Arial;
 
-QColor toQColor(picture::Colour colour)
+QColor toQColor(common::Colour colour)
 {
     return PicturePainter::toQColor(colour);
 }
@@ -70,9 +67,9 @@ TForm1::TForm1(QWidget *parent)
     setAccessibleName(FormCaption.trimmed());
 
     const int dpi = logicalDpiY();
-    int windowFont = DesignWindowFont;
-    if (dpi != DesignDpi) {
-        windowFont = static_cast<int>(std::lround(DesignWindowFont * dpi / double(DesignDpi)));
+    int windowFont = ClassicLook::WindowFontPixels;
+    if (dpi != ClassicLook::DesignDpi) {
+        windowFont = ClassicLook::windowFontPixels(dpi);
         const QFontMetrics metrics(ClassicLook::font(DialogFont, windowFont));
         m_scaleNumerator = metrics.ascent() + metrics.descent();
         m_scaleDenominator = DesignTextHeight;
@@ -134,7 +131,7 @@ void TForm1::createControls()
     const QColor black = ClassicLook::clWindowText;
 
     Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("SCRIVI IL RISULTATO..."), 0,
-                    430, scaledFont(Arial, 37, true), toQColor(picture::clFuchsia));
+                    430, scaledFont(Arial, 37, true), toQColor(common::clFuchsia));
     Label15
         = label(this, QStringLiteral("Label15"), QStringLiteral("Contafila"), CornerLabelPlace.x(),
                 CornerLabelPlace.y(), scaledFont(Arial, 11, false, true), black);
@@ -146,7 +143,7 @@ void TForm1::createControls()
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setLineWidth(1);
     QPalette cream = Panel1->palette();
-    cream.setColor(QPalette::Window, toQColor(picture::clCream));
+    cream.setColor(QPalette::Window, toQColor(common::clCream));
     Panel1->setPalette(cream);
     Panel1->setAutoFillBackground(true);
     place(Panel1, 8, 8, 609, 449);
@@ -175,12 +172,12 @@ void TForm1::createControls()
     Label30 = label(Panel1, QStringLiteral("Label30"), QStringLiteral("ERRORI"), 503, 240,
                     scoreTitle, black);
     Label29 = label(Panel1, QStringLiteral("Label29"), QStringLiteral("0"), 529, 264, score,
-                    toQColor(picture::clFuchsia));
+                    toQColor(common::clFuchsia));
     Bevel12 = placed(new Bevel(Bevel::Shape::Box, Panel1), "Bevel12", 493, 232, 92, 65);
     Label9 = label(Panel1, QStringLiteral("Label9"), QStringLiteral("GIUSTE"), 503, 72, scoreTitle,
                    black);
     Label10 = label(Panel1, QStringLiteral("Label10"), QStringLiteral("0"), 529, 96, score,
-                    toQColor(picture::clFuchsia));
+                    toQColor(common::clFuchsia));
     Bevel1 = placed(new Bevel(Bevel::Shape::Box, Panel1), "Bevel1", 493, 64, 92, 65);
 
     Image1 = placed(new Image(QStringLiteral(":/pictures/smile.svg"), Panel1), "Image1", 504, 136,
@@ -241,8 +238,8 @@ void TForm1::nameControls()
     RadioGroup2->setAccessibleName(QStringLiteral("Velocità del disegno"));
     Edit1->setAccessibleName(QStringLiteral("Risposta"));
     Edit1->installEventFilter(this);
-    for (::Label *part : {Label14, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-                          Label11})
+    for (::Label *part :
+         {Label14, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label11})
         part->setLabelFor(Edit1);
     Label9->setLabelFor(Label10);
     Label30->setLabelFor(Label29);
@@ -263,10 +260,10 @@ void TForm1::announce()
     if (!m_choice.isEmpty())
         sentence << m_choice + QLatin1Char('.');
     if (m_verdict != Verdict::None)
-        sentence << (m_verdict == Verdict::Right ? QStringLiteral("Giusto!")
-                                                 : QStringLiteral("Sbagliato."))
-                 << QStringLiteral("Giuste %1, errori %2.")
-                        .arg(Label10->Caption(), Label29->Caption());
+        sentence
+            << (m_verdict == Verdict::Right ? QStringLiteral("Giusto!")
+                                            : QStringLiteral("Sbagliato."))
+            << QStringLiteral("Giuste %1, errori %2.").arg(Label10->Caption(), Label29->Caption());
     if (m_questionChanged)
         sentence << question();
     m_choice.clear();
@@ -297,8 +294,8 @@ void TForm1::describePicture()
         return;
     const int rows = FDividend / FDivisor;
     const QString name = QStringLiteral("Disegno: %1 palline").arg(FDividend);
-    if (PaintBox1->accessibleName() == name && PaintBox1->accessibleDescription().contains(
-            QStringLiteral(" da %1").arg(FDivisor)))
+    if (PaintBox1->accessibleName() == name
+        && PaintBox1->accessibleDescription().contains(QStringLiteral(" da %1").arg(FDivisor)))
         return;
     PaintBox1->setAccessibleName(name);
     PaintBox1->setAccessibleDescription(
@@ -338,7 +335,8 @@ void TForm1::setProgramIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size),
+                     QSize(size, size));
     setWindowIcon(icon);
 }
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace picture {
+namespace common {
 
 struct Colour
 {
@@ -23,4 +23,4 @@ inline constexpr Colour clBlue {0, 0, 255};
 inline constexpr Colour clFuchsia {255, 0, 255};
 inline constexpr Colour clCream {255, 251, 240};
 
-} // namespace picture
+} // namespace common
