@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/ClassicLook.h"
+#include "ui/Application.h"
 #include "ui/Unit1.h"
 
 #include <QApplication>
@@ -19,11 +19,10 @@ namespace UiTest {
 // Runs a Qt Test class in an application set up as the program sets up its own.
 template<class TestClass> int run(int argc, char *argv[])
 {
-    ClassicLook::prepare();
-    QApplication application(argc, argv);
-    ClassicLook::apply(application);
-    TestClass test;
-    return QTest::qExec(&test, argc, argv);
+    return Application::run(argc, argv, [&](QApplication &) {
+        TestClass test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 // The window as the program shows it: full screen, exposed, the focus in the answer box.

@@ -4,6 +4,9 @@
 #include "ui/Application.h"
 
 #include "drill/ConvertError.h"
+#include "ui/AccessibleRoles.h"
+#include "ui/AppInfo.h"
+#include "ui/ClassicLook.h"
 #include "ui/MessageBox.h"
 
 #include <QCoreApplication>
@@ -39,4 +42,20 @@ QRect Application::ShowException(const std::exception &error, QWidget *parent)
 void Application::Terminate()
 {
     QCoreApplication::quit();
+}
+
+void Application::prepare()
+{
+    ClassicLook::prepare();
+}
+
+// The application name is the X11 window class and the desktop file name the Wayland app id, by
+// which a desktop finds the program's entry.
+void Application::setUp(QApplication &application)
+{
+    QApplication::setApplicationName(QLatin1String(AppInfo::Id));
+    QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
+    QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
+    ClassicLook::apply(application);
+    AccessibleRoles::install();
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QApplication>
 #include <QRect>
 #include <QString>
 
@@ -15,6 +16,16 @@ class QWidget;
 class Application
 {
 public:
+    // Makes the application object as the program has it, with the classic look, its names
+    // and its screen-reader roles, and runs body with it: the program, a test or a benchmark.
+    template<class Body> static int run(int &argc, char **argv, Body body)
+    {
+        prepare();
+        QApplication application(argc, argv);
+        setUp(application);
+        return body(application);
+    }
+
     // The file name after the last path separator, cut at its first full stop, every letter
     // after the first in lower case: "C:\\APPS\\ABC.EXE" gives "Abc".
     static QString titleFromFileName(const QString &path);
@@ -26,4 +37,8 @@ public:
 
     // Ends the event loop once the current handler has returned.
     static void Terminate();
+
+private:
+    static void prepare();
+    static void setUp(QApplication &application);
 };
