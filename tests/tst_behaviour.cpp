@@ -129,8 +129,8 @@ void TestBehaviour::startsWithAnExactExercise()
     QVERIFY(D >= 1 && D <= 10);
     QCOMPARE(N % D, 0);
     QVERIFY(N / D >= 1 && N / D <= 10);
-    QCOMPARE(m_form->FDividendValue(), N);
-    QCOMPARE(m_form->FDivisorValue(), D);
+    QCOMPARE(m_form->FDividend, N);
+    QCOMPARE(m_form->FDivisor, D);
     QCOMPARE(text("Label10"), "0");
     QCOMPARE(text("Label29"), "0");
     QVERIFY(control<GlyphButton>("BitBtn1")->isEnabled());
@@ -469,9 +469,9 @@ void TestBehaviour::focusPaths()
     QCOMPARE(snapshot(), before);
     // Enter clicks the focused button, or FATTO when no button has the focus.
     auto *focused = qobject_cast<GlyphButton *>(widgetNamed(to));
-    QCOMPARE(m_form->keyboardPaths()->activeButton(),
+    QCOMPARE(m_form->findChild<KeyboardPaths *>()->activeButton(),
              focused ? focused : control<GlyphButton>("BitBtn1"));
-    QCOMPARE(m_form->keyboardPaths()->activeButton()->isActive(), true);
+    QCOMPARE(m_form->findChild<KeyboardPaths *>()->activeButton()->isActive(), true);
 }
 
 void TestBehaviour::answerIsNotSelectedOnEntry()

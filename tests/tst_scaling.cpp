@@ -63,7 +63,7 @@ void TestScaling::pictureKeepsItsMeasures()
     QCOMPARE(shot.pixelColor(35, 0), QColor(255, 0, 0));
     QCOMPARE(shot.pixelColor(0, 3), QColor(255, 0, 0));
     QCOMPARE(shot.pixelColor(34, 0), QColor(255, 251, 240));
-    const int D = form->FDivisorValue();
+    const int D = form->FDivisor;
     QCOMPARE(shot.pixelColor(22 * D + 78, 1), QColor(255, 0, 0));
     QCOMPARE(shot.pixelColor(22 * D + 79, 1), QColor(255, 251, 240));
 }

@@ -29,6 +29,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <type_traits>
+#include <variant>
 
 using Caption = drill::DrillForm::Caption;
 
@@ -111,112 +113,140 @@ TForm1::~TForm1()
     m_caretBlink = nullptr;
 }
 
+namespace {
+
+enum class On { Window, Panel };
+enum class Look { Plain, Bold, Italic };
+
+// A control's font as the form description gives it: a classic family and a character height
+// in pixels at 96 dpi. No family: the window's font.
+struct FontSpec
+{
+    const QString *family = nullptr;
+    int pixels = 0;
+    Look look = Look::Plain;
+};
+
+} // namespace
+
+// One control of the form description: its field, name, parent, text, place and size at 96 dpi,
+// font, colour, and the picture or glyph it shows or the shape of a bevel. Labels take their size
+// from their caption; the sizes they have in the description are kept here for reading.
+struct TForm1::ControlRow
+{
+    Member member;
+    const char *name;
+    On on;
+    QString text;
+    QRect place;
+    FontSpec font {};
+    QColor colour {};
+    QString picture {};
+    Bevel::Shape bevel = Bevel::Shape::Box;
+};
+
 void TForm1::createControls()
 {
-    const auto label = [this](QWidget *parent, const QString &name, const QString &text, int left,
-                              int top, const QFont &font, const QColor &colour) {
-        auto *control = new ::Label(text, parent);
-        control->setObjectName(name);
-        control->setFont(font);
-        control->setColour(colour);
-        control->move(scaled(left), scaled(top));
-        return control;
-    };
-    const auto placed
-        = [this](auto *control, const char *name, int left, int top, int width, int height) {
-              control->setObjectName(QLatin1String(name));
-              place(control, left, top, width, height);
-              return control;
-          };
     const QColor black = ClassicLook::clWindowText;
+    const QColor fuchsia = toQColor(common::clFuchsia);
+    const QString *arial = &Arial;
+    const QString *dialog = &DialogFont;
 
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("SCRIVI IL RISULTATO..."), 0,
-                    430, scaledFont(Arial, 37, true), toQColor(common::clFuchsia));
-    Label15
-        = label(this, QStringLiteral("Label15"), QStringLiteral("Contafila"), CornerLabelPlace.x(),
-                CornerLabelPlace.y(), scaledFont(Arial, 11, false, true), black);
-    m_cornerLabelOffset = QPoint(scaled(DesignClientSize.width()) - scaled(CornerLabelPlace.x()),
-                                 scaled(DesignClientSize.height()) - scaled(CornerLabelPlace.y()));
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    QPalette cream = Panel1->palette();
-    cream.setColor(QPalette::Window, toQColor(common::clCream));
-    Panel1->setPalette(cream);
-    Panel1->setAutoFillBackground(true);
-    place(Panel1, 8, 8, 609, 449);
-
-    const QFont equation = scaledFont(Arial, 40);
-    const QFont question = scaledFont(Arial, 27);
-    Label1 = label(Panel1, QStringLiteral("Label1"), QStringLiteral("4"), 16, 368, equation, black);
-    Label2 = label(Panel1, QStringLiteral("Label2"), QStringLiteral(":"), 88, 368, equation, black);
-    Label3
-        = label(Panel1, QStringLiteral("Label3"), QStringLiteral("2"), 112, 368, equation, black);
-    Label4
-        = label(Panel1, QStringLiteral("Label4"), QStringLiteral("="), 160, 376, equation, black);
-    Label5 = label(Panel1, QStringLiteral("Label5"), QStringLiteral("2"), 232, 8, question, black);
-    Label6 = label(Panel1, QStringLiteral("Label6"), QStringLiteral("QUANTE  VOLTE"), 8, 8,
-                   question, black);
-    Label7 = label(Panel1, QStringLiteral("Label7"), QStringLiteral("4"), 544, 8, question, black);
-    Label8 = label(Panel1, QStringLiteral("Label8"), QStringLiteral("E' CONTENUTO  NEL"), 272, 8,
-                   question, black);
-
-    Image16 = placed(new Image(QStringLiteral(":/pictures/frown.svg"), Panel1), "Image16", 504, 304,
-                     73, 65);
-    Image16->hide();
-
-    const QFont scoreTitle = scaledFont(DialogFont, 19);
-    const QFont score = scaledFont(DialogFont, 24);
-    Label30 = label(Panel1, QStringLiteral("Label30"), QStringLiteral("ERRORI"), 503, 240,
-                    scoreTitle, black);
-    Label29 = label(Panel1, QStringLiteral("Label29"), QStringLiteral("0"), 529, 264, score,
-                    toQColor(common::clFuchsia));
-    Bevel12 = placed(new Bevel(Bevel::Shape::Box, Panel1), "Bevel12", 493, 232, 92, 65);
-    Label9 = label(Panel1, QStringLiteral("Label9"), QStringLiteral("GIUSTE"), 503, 72, scoreTitle,
-                   black);
-    Label10 = label(Panel1, QStringLiteral("Label10"), QStringLiteral("0"), 529, 96, score,
-                    toQColor(common::clFuchsia));
-    Bevel1 = placed(new Bevel(Bevel::Shape::Box, Panel1), "Bevel1", 493, 64, 92, 65);
-
-    Image1 = placed(new Image(QStringLiteral(":/pictures/smile.svg"), Panel1), "Image1", 504, 136,
-                    73, 65);
-    Image1->hide();
-
-    Label11
-        = label(Panel1, QStringLiteral("Label11"), QStringLiteral("?"), 578, 8, question, black);
-
-    PaintBox1 = placed(new PaintBox(Panel1), "PaintBox1", 16, 72, 305, 257);
-    Bevel2 = placed(new Bevel(Bevel::Shape::Frame, Panel1), "Bevel2", 8, 64, 321, 273);
-
-    BitBtnChiudi = placed(
-        new GlyphButton(QStringLiteral("&ESCI"), QStringLiteral(":/pictures/door.bmp"), Panel1),
-        "BitBtnChiudi", 528, 392, 65, 33);
-    BitBtn2 = placed(
-        new GlyphButton(QStringLiteral("Info"), QStringLiteral(":/pictures/question.bmp"), Panel1),
-        "BitBtn2", 472, 395, 49, 30);
-    BitBtn1 = placed(
-        new GlyphButton(QStringLiteral("FATTO"), QStringLiteral(":/pictures/hand.bmp"), Panel1),
-        "BitBtn1", 304, 401, 81, 24);
+    // clang-format off
+    const ControlRow rows[] = {
+        {&TForm1::Label14,      "Label14",      On::Window, "SCRIVI IL RISULTATO...",   {0, 430, 417, 44},    {arial, 37, Look::Bold}, fuchsia},
+        {&TForm1::Label15,      "Label15",      On::Window, "Contafila",                {CornerLabelPlace, QSize(138, 14)}, {arial, 11, Look::Italic}, black},
+        {&TForm1::Panel1,       "Panel1",       On::Window, {},                         {8, 8, 609, 449}},
+        {&TForm1::Label1,       "Label1",       On::Panel,  "4",                        {16, 368, 22, 45},    {arial, 40}, black},
+        {&TForm1::Label2,       "Label2",       On::Panel,  ":",                        {88, 368, 11, 45},    {arial, 40}, black},
+        {&TForm1::Label3,       "Label3",       On::Panel,  "2",                        {112, 368, 22, 45},   {arial, 40}, black},
+        {&TForm1::Label4,       "Label4",       On::Panel,  "=",                        {160, 376, 23, 45},   {arial, 40}, black},
+        {&TForm1::Label5,       "Label5",       On::Panel,  "2",                        {232, 8, 15, 32},     {arial, 27}, black},
+        {&TForm1::Label6,       "Label6",       On::Panel,  "QUANTE  VOLTE",            {8, 8, 214, 32},      {arial, 27}, black},
+        {&TForm1::Label7,       "Label7",       On::Panel,  "4",                        {544, 8, 15, 32},     {arial, 27}, black},
+        {&TForm1::Label8,       "Label8",       On::Panel,  "E' CONTENUTO  NEL",        {272, 8, 268, 32},    {arial, 27}, black},
+        {&TForm1::Image16,      "Image16",      On::Panel,  {},                         {504, 304, 73, 65},   {}, {}, ":/pictures/frown.svg"},
+        {&TForm1::Label30,      "Label30",      On::Panel,  "ERRORI",                   {503, 240, 71, 24},   {dialog, 19}, black},
+        {&TForm1::Label29,      "Label29",      On::Panel,  "0",                        {529, 264, 13, 29},   {dialog, 24}, fuchsia},
+        {&TForm1::Bevel12,      "Bevel12",      On::Panel,  {},                         {493, 232, 92, 65}},
+        {&TForm1::Label9,       "Label9",       On::Panel,  "GIUSTE",                   {503, 72, 68, 24},    {dialog, 19}, black},
+        {&TForm1::Label10,      "Label10",      On::Panel,  "0",                        {529, 96, 13, 29},    {dialog, 24}, fuchsia},
+        {&TForm1::Bevel1,       "Bevel1",       On::Panel,  {},                         {493, 64, 92, 65}},
+        {&TForm1::Image1,       "Image1",       On::Panel,  {},                         {504, 136, 73, 65},   {}, {}, ":/pictures/smile.svg"},
+        {&TForm1::Label11,      "Label11",      On::Panel,  "?",                        {578, 8, 15, 32},     {arial, 27}, black},
+        {&TForm1::PaintBox1,    "PaintBox1",    On::Panel,  {},                         {16, 72, 305, 257}},
+        {&TForm1::Bevel2,       "Bevel2",       On::Panel,  {},                         {8, 64, 321, 273},    {}, {}, {}, Bevel::Shape::Frame},
+        {&TForm1::BitBtnChiudi, "BitBtnChiudi", On::Panel,  "&ESCI",                    {528, 392, 65, 33},   {}, {}, ":/pictures/door.bmp"},
+        {&TForm1::BitBtn2,      "BitBtn2",      On::Panel,  "Info",                     {472, 395, 49, 30},   {}, {}, ":/pictures/question.bmp"},
+        {&TForm1::BitBtn1,      "BitBtn1",      On::Panel,  "FATTO",                    {304, 401, 81, 24},   {}, {}, ":/pictures/hand.bmp"},
+        {&TForm1::RadioGroup1,  "RadioGroup1",  On::Panel,  "DIVISIONI",                {360, 56, 105, 265}},
+        {&TForm1::Edit1,        "Edit1",        On::Panel,  {},                         {200, 368, 89, 53},   {arial, 40}},
+        {&TForm1::RadioGroup2,  "RadioGroup2",  On::Panel,  {},                         {368, 328, 97, 57}},
+    };
+    // clang-format on
 
     QStringList divisors;
     for (int d = 1; d <= 9; ++d)
         divisors << QStringLiteral("PER  %1").arg(d);
     divisors << QStringLiteral("PER 10") << QStringLiteral("TUTTE");
-    RadioGroup1 = new RadioGroup(QStringLiteral("RadioGroup1"), QStringLiteral("DIVISIONI"),
-                                 divisors, drill::Drill::AllDivisors, Panel1);
-    place(RadioGroup1, 360, 56, 105, 265);
+    const QStringList paces {QStringLiteral("CON CALMA"), QStringLiteral("IN FRETTA")};
 
-    Edit1 = new AnswerBox(Panel1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setFont(equation);
-    place(Edit1, 200, 368, 89, 53);
+    for (const ControlRow &row : rows) {
+        QWidget *parent = row.on == On::Window ? static_cast<QWidget *>(this) : Panel1;
+        const QString name = QLatin1String(row.name);
+        const QFont font = row.font.family
+            ? scaledFont(*row.font.family, row.font.pixels, row.font.look == Look::Bold,
+                         row.font.look == Look::Italic)
+            : QFont();
+        QWidget *control = std::visit(
+            [&](auto member) -> QWidget * {
+                using Control
+                    = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
+                Control *made = nullptr;
+                if constexpr (std::is_same_v<Control, ::Label>) {
+                    made = new ::Label(row.text, parent);
+                    made->setFont(font);
+                    made->setColour(row.colour);
+                } else if constexpr (std::is_same_v<Control, QFrame>) {
+                    made = new QFrame(parent);
+                    made->setFrameStyle(QFrame::Panel | QFrame::Raised);
+                    made->setLineWidth(1);
+                    QPalette cream = made->palette();
+                    cream.setColor(QPalette::Window, toQColor(common::clCream));
+                    made->setPalette(cream);
+                    made->setAutoFillBackground(true);
+                } else if constexpr (std::is_same_v<Control, Image>) {
+                    made = new Image(row.picture, parent);
+                } else if constexpr (std::is_same_v<Control, Bevel>) {
+                    made = new Bevel(row.bevel, parent);
+                } else if constexpr (std::is_same_v<Control, GlyphButton>) {
+                    made = new GlyphButton(row.text, row.picture, parent);
+                } else if constexpr (std::is_same_v<Control, RadioGroup>) {
+                    const bool divisor = name == QLatin1String("RadioGroup1");
+                    made = new RadioGroup(name, row.text, divisor ? divisors : paces,
+                                          divisor ? drill::Drill::AllDivisors : 1, parent);
+                } else if constexpr (std::is_same_v<Control, AnswerBox>) {
+                    made = new AnswerBox(parent);
+                    made->setFont(font);
+                } else {
+                    made = new Control(parent);
+                }
+                this->*member = made;
+                return made;
+            },
+            row.member);
+        control->setObjectName(name);
+        if (qobject_cast<::Label *>(control))
+            control->move(scaled(row.place.left()), scaled(row.place.top()));
+        else
+            place(control, row.place.left(), row.place.top(), row.place.width(),
+                  row.place.height());
+    }
 
-    RadioGroup2
-        = new RadioGroup(QStringLiteral("RadioGroup2"), QString(),
-                         {QStringLiteral("CON CALMA"), QStringLiteral("IN FRETTA")}, 1, Panel1);
-    place(RadioGroup2, 368, 328, 97, 57);
+    m_cornerLabelOffset = QPoint(scaled(DesignClientSize.width()) - scaled(CornerLabelPlace.x()),
+                                 scaled(DesignClientSize.height()) - scaled(CornerLabelPlace.y()));
+    Image16->hide();
+    Image1->hide();
 
     setTabOrder(Edit1, BitBtnChiudi);
     setTabOrder(BitBtnChiudi, BitBtn2);

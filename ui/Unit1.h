@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <variant>
 
 class Announcer;
 class AnswerBox;
@@ -41,10 +42,27 @@ public:
     void showFullScreenFrameless();
 
     drill::Drill &drill() { return m_drill; }
-    KeyboardPaths *keyboardPaths() const { return m_keyboardPaths; }
-    int FDividendValue() const { return FDividend; }
-    int FDivisorValue() const { return FDivisor; }
 
+    // DrillForm: the exercise logic's view of the controls.
+    std::string caption(drill::DrillForm::Caption label) const override;
+    void setCaption(drill::DrillForm::Caption label, const std::string &text) override;
+    std::string Edit1Text() const override;
+    void setEdit1Text(const std::string &text) override;
+    void Edit1SetFocus() override;
+    void setBitBtn1Enabled(bool enabled) override;
+    int RadioGroup1ItemIndex() const override;
+    void setImage1Visible(bool visible) override;
+    void setImage16Visible(bool visible) override;
+    void ProcessMessages(drill::DrillForm::Input input) override;
+    void PaintBox1Repaint() override;
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The controls, in the order of the form description, and the handlers of their events.
     QFrame *Panel1;
     Label *Label1;
     Label *Label2;
@@ -83,25 +101,6 @@ public:
     void RadioGroup1Click();
     void RadioGroup2Click();
 
-    // DrillForm: the exercise logic's view of the controls.
-    std::string caption(drill::DrillForm::Caption label) const override;
-    void setCaption(drill::DrillForm::Caption label, const std::string &text) override;
-    std::string Edit1Text() const override;
-    void setEdit1Text(const std::string &text) override;
-    void Edit1SetFocus() override;
-    void setBitBtn1Enabled(bool enabled) override;
-    int RadioGroup1ItemIndex() const override;
-    void setImage1Visible(bool visible) override;
-    void setImage16Visible(bool visible) override;
-    void ProcessMessages(drill::DrillForm::Input input) override;
-    void PaintBox1Repaint() override;
-
-protected:
-    bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
-
-private:
     void NewExercise();
     void DrawRows(PaintBox *box, int D, int Q);
     void DrawRowsSlowly(PaintBox *box, int D, int Q);
@@ -116,6 +115,10 @@ private:
     // The program's icon, the installed one's pictures built in.
     void setProgramIcon();
 
+    using Member = std::variant<QFrame * TForm1::*, ::Label * TForm1::*, Image * TForm1::*,
+                                Bevel * TForm1::*, GlyphButton * TForm1::*, RadioGroup * TForm1::*,
+                                AnswerBox * TForm1::*, PaintBox * TForm1::*>;
+    struct ControlRow;
     void createControls();
     // Names and descriptions in Italian for screen readers; the labels' names are their captions.
     void nameControls();
