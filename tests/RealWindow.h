@@ -110,12 +110,13 @@ inline QString privateFontConfig()
             QFile::copy(system.filePath(name), folder.filePath("cache/" + name));
         QFile conf(file);
         if (conf.open(QIODevice::WriteOnly))
-            conf.write(QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
-                               "<fontconfig><cachedir>%1</cachedir>"
-                               "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
-                               "</fontconfig>\n")
-                           .arg(folder.filePath("cache"))
-                           .toUtf8());
+            conf.write(
+                QString("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                        "<fontconfig><cachedir>%1</cachedir>"
+                        "<include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>"
+                        "</fontconfig>\n")
+                    .arg(folder.filePath("cache"))
+                    .toUtf8());
     }
     return file;
 }

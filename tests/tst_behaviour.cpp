@@ -186,10 +186,10 @@ void TestBehaviour::doubleClickIsTwoPresses_data()
     QTest::addColumn<bool>("right");
     QTest::addColumn<QString>("rightCount");
     QTest::addColumn<QString>("errorCount");
-    QTest::newRow("wrong answer counts two errors") << false << "0"
-                                                    << "2";
-    QTest::newRow("after a right answer the box is empty") << true << "1"
-                                                           << "0";
+    // clang-format off
+    QTest::newRow("wrong answer counts two errors") << false << "0" << "2";
+    QTest::newRow("after a right answer the box is empty") << true << "1" << "0";
+    // clang-format on
 }
 
 void TestBehaviour::doubleClickIsTwoPresses()
@@ -211,27 +211,15 @@ void TestBehaviour::typing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("digits") << "12"
-                            << ""
-                            << "12";
-    QTest::newRow("third digit does not fit") << "123"
-                                              << ""
-                                              << "12";
-    QTest::newRow("letters, blanks and signs dropped") << "a -+,E5"
-                                                       << ""
-                                                       << "5";
-    QTest::newRow("backspace passes") << "4\b7"
-                                      << ""
-                                      << "7";
-    QTest::newRow("ctrl+v is a dropped key") << "^V"
-                                             << "12"
-                                             << "";
-    QTest::newRow("shift+insert pastes") << "+Ins"
-                                         << "12"
-                                         << "12";
-    QTest::newRow("paste is cut to two characters") << "+Ins"
-                                                    << "$FFF"
-                                                    << "$F";
+    // clang-format off
+    QTest::newRow("digits") << "12" << "" << "12";
+    QTest::newRow("third digit does not fit") << "123" << "" << "12";
+    QTest::newRow("letters, blanks and signs dropped") << "a -+,E5" << "" << "5";
+    QTest::newRow("backspace passes") << "4\b7" << "" << "7";
+    QTest::newRow("ctrl+v is a dropped key") << "^V" << "12" << "";
+    QTest::newRow("shift+insert pastes") << "+Ins" << "12" << "12";
+    QTest::newRow("paste is cut to two characters") << "+Ins" << "$FFF" << "$F";
+    // clang-format on
 }
 
 void TestBehaviour::typing()
@@ -369,41 +357,28 @@ void TestBehaviour::keyboardPaths_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("clicked");
     const int none = Qt::NoModifier;
-    QTest::newRow("Enter in the answer box checks")
-        << "Edit1" << int(Qt::Key_Return) << none << "BitBtn1";
-    QTest::newRow("keypad Enter checks")
-        << "Edit1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "BitBtn1";
-    QTest::newRow("Shift+Enter does nothing")
-        << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
-    QTest::newRow("Ctrl+Enter does nothing")
-        << "Edit1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
-    QTest::newRow("Alt+Enter does nothing")
-        << "Edit1" << int(Qt::Key_Return) << int(Qt::AltModifier) << "";
-    QTest::newRow("Enter on a radio item checks")
-        << "TUTTE" << int(Qt::Key_Return) << none << "BitBtn1";
-    QTest::newRow("Enter on Info opens the box")
-        << "BitBtn2" << int(Qt::Key_Return) << none << "BitBtn2";
-    QTest::newRow("Shift+Enter on Info does nothing")
-        << "BitBtn2" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
-    QTest::newRow("Enter on ESCI ends")
-        << "BitBtnChiudi" << int(Qt::Key_Return) << none << "BitBtnChiudi";
+    // clang-format off
+    QTest::newRow("Enter in the answer box checks") << "Edit1" << int(Qt::Key_Return) << none << "BitBtn1";
+    QTest::newRow("keypad Enter checks") << "Edit1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "BitBtn1";
+    QTest::newRow("Shift+Enter does nothing") << "Edit1" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
+    QTest::newRow("Ctrl+Enter does nothing") << "Edit1" << int(Qt::Key_Return) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Alt+Enter does nothing") << "Edit1" << int(Qt::Key_Return) << int(Qt::AltModifier) << "";
+    QTest::newRow("Enter on a radio item checks") << "TUTTE" << int(Qt::Key_Return) << none << "BitBtn1";
+    QTest::newRow("Enter on Info opens the box") << "BitBtn2" << int(Qt::Key_Return) << none << "BitBtn2";
+    QTest::newRow("Shift+Enter on Info does nothing") << "BitBtn2" << int(Qt::Key_Return) << int(Qt::ShiftModifier) << "";
+    QTest::newRow("Enter on ESCI ends") << "BitBtnChiudi" << int(Qt::Key_Return) << none << "BitBtnChiudi";
     QTest::newRow("Enter on FATTO checks") << "BitBtn1" << int(Qt::Key_Return) << none << "BitBtn1";
-    QTest::newRow("Space on Info opens the box")
-        << "BitBtn2" << int(Qt::Key_Space) << none << "BitBtn2";
-    QTest::newRow("Alt+E in the answer box ends")
-        << "Edit1" << int(Qt::Key_E) << int(Qt::AltModifier) << "BitBtnChiudi";
-    QTest::newRow("Alt+E on a radio item ends")
-        << "IN FRETTA" << int(Qt::Key_E) << int(Qt::AltModifier) << "BitBtnChiudi";
+    QTest::newRow("Space on Info opens the box") << "BitBtn2" << int(Qt::Key_Space) << none << "BitBtn2";
+    QTest::newRow("Alt+E in the answer box ends") << "Edit1" << int(Qt::Key_E) << int(Qt::AltModifier) << "BitBtnChiudi";
+    QTest::newRow("Alt+E on a radio item ends") << "IN FRETTA" << int(Qt::Key_E) << int(Qt::AltModifier) << "BitBtnChiudi";
     QTest::newRow("E on Info ends") << "BitBtn2" << int(Qt::Key_E) << none << "BitBtnChiudi";
     QTest::newRow("E on FATTO ends") << "BitBtn1" << int(Qt::Key_E) << none << "BitBtnChiudi";
     QTest::newRow("E on a radio item ends") << "TUTTE" << int(Qt::Key_E) << none << "BitBtnChiudi";
-    QTest::newRow("E in the answer box is a dropped key")
-        << "Edit1" << int(Qt::Key_E) << none << "";
-    QTest::newRow("Ctrl+E does nothing")
-        << "BitBtn2" << int(Qt::Key_E) << int(Qt::ControlModifier) << "";
-    QTest::newRow("Esc in the answer box does nothing")
-        << "Edit1" << int(Qt::Key_Escape) << none << "";
+    QTest::newRow("E in the answer box is a dropped key") << "Edit1" << int(Qt::Key_E) << none << "";
+    QTest::newRow("Ctrl+E does nothing") << "BitBtn2" << int(Qt::Key_E) << int(Qt::ControlModifier) << "";
+    QTest::newRow("Esc in the answer box does nothing") << "Edit1" << int(Qt::Key_Escape) << none << "";
     QTest::newRow("Esc on a button does nothing") << "BitBtn1" << int(Qt::Key_Escape) << none << "";
+    // clang-format on
 }
 
 void TestBehaviour::keyboardPaths()
@@ -441,18 +416,17 @@ void TestBehaviour::focusPaths_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("to");
     const int none = Qt::NoModifier;
-    QTest::newRow("Tab from the answer box")
-        << "Edit1" << int(Qt::Key_Tab) << none << "BitBtnChiudi";
-    QTest::newRow("Tab into a group lands on its item")
-        << "BitBtn1" << int(Qt::Key_Tab) << none << "TUTTE";
+    // clang-format off
+    QTest::newRow("Tab from the answer box") << "Edit1" << int(Qt::Key_Tab) << none << "BitBtnChiudi";
+    QTest::newRow("Tab into a group lands on its item") << "BitBtn1" << int(Qt::Key_Tab) << none << "TUTTE";
     QTest::newRow("Tab goes round") << "IN FRETTA" << int(Qt::Key_Tab) << none << "Edit1";
-    QTest::newRow("Shift+Tab goes round")
-        << "Edit1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "IN FRETTA";
+    QTest::newRow("Shift+Tab goes round") << "Edit1" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "IN FRETTA";
     QTest::newRow("Right on ESCI") << "BitBtnChiudi" << int(Qt::Key_Right) << none << "BitBtn2";
     QTest::newRow("Down on Info") << "BitBtn2" << int(Qt::Key_Down) << none << "BitBtn1";
     QTest::newRow("Down on FATTO") << "BitBtn1" << int(Qt::Key_Down) << none << "TUTTE";
     QTest::newRow("Left on ESCI") << "BitBtnChiudi" << int(Qt::Key_Left) << none << "Edit1";
     QTest::newRow("Up on Info") << "BitBtn2" << int(Qt::Key_Up) << none << "BitBtnChiudi";
+    // clang-format on
 }
 
 void TestBehaviour::focusPaths()
@@ -529,14 +503,12 @@ void TestBehaviour::titleFromFileName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("classic") << "C:\\APPS\\ABC.EXE"
-                             << "Abc";
-    QTest::newRow("cut at the first full stop") << "/opt/Conta.Fila.bin"
-                                                << "Conta";
-    QTest::newRow("first letter kept") << "/usr/bin/contafila"
-                                       << "contafila";
-    QTest::newRow("mixed case") << "/x/CONTAFILA"
-                                << "Contafila";
+    // clang-format off
+    QTest::newRow("classic") << "C:\\APPS\\ABC.EXE" << "Abc";
+    QTest::newRow("cut at the first full stop") << "/opt/Conta.Fila.bin" << "Conta";
+    QTest::newRow("first letter kept") << "/usr/bin/contafila" << "contafila";
+    QTest::newRow("mixed case") << "/x/CONTAFILA" << "Contafila";
+    // clang-format on
 }
 
 void TestBehaviour::titleFromFileName()

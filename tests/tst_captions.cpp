@@ -19,9 +19,9 @@ int inkHeight(QWidget *control, const QRect &area)
 {
     const QImage image = control->grab().toImage();
     const qreal ratio = image.devicePixelRatio();
-    const QRect device(QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
-                       QPoint(qRound((area.right() + 1) * ratio) - 1,
-                              qRound((area.bottom() + 1) * ratio) - 1));
+    const QRect device(
+        QPoint(qRound(area.left() * ratio), qRound(area.top() * ratio)),
+        QPoint(qRound((area.right() + 1) * ratio) - 1, qRound((area.bottom() + 1) * ratio) - 1));
     int first = -1, last = -1;
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x)

@@ -37,6 +37,7 @@ void TestDrill::keyFilter_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("passes");
+    // clang-format off
     QTest::newRow("backspace") << 8 << true;
     QTest::newRow("zero") << int('0') << true;
     QTest::newRow("nine") << int('9') << true;
@@ -51,6 +52,7 @@ void TestDrill::keyFilter_data()
     QTest::newRow("enter") << 13 << false;
     QTest::newRow("escape") << 27 << false;
     QTest::newRow("8-bit letter") << 0xE8 << false;
+    // clang-format on
 }
 
 void TestDrill::keyFilter()
@@ -103,9 +105,11 @@ void TestDrill::exerciseWithAllDivisorsDrawsDivisorFirst()
 void TestDrill::quotientsSpreadEvenly_data()
 {
     QTest::addColumn<int>("choice");
+    // clang-format off
     QTest::newRow("fixed 3") << 2;
     QTest::newRow("fixed 10") << 9;
     QTest::newRow("all divisors") << 10;
+    // clang-format on
 }
 
 void TestDrill::quotientsSpreadEvenly()
@@ -178,78 +182,17 @@ void TestDrill::answerCheck_data()
     QTest::addColumn<QString>("outcome");
     QTest::addColumn<QString>("rightAfter");
     QTest::addColumn<QString>("errorsAfter");
-    QTest::newRow("empty box") << "4"
-                               << "2"
-                               << ""
-                               << "3"
-                               << "1"
-                               << "none"
-                               << "3"
-                               << "1";
-    QTest::newRow("right") << "4"
-                           << "2"
-                           << "2"
-                           << "3"
-                           << "1"
-                           << "smile"
-                           << "4"
-                           << "1";
-    QTest::newRow("wrong") << "4"
-                           << "2"
-                           << "3"
-                           << "3"
-                           << "1"
-                           << "frown"
-                           << "3"
-                           << "2";
-    QTest::newRow("leading zero is the same answer") << "35"
-                                                     << "7"
-                                                     << "05"
-                                                     << "0"
-                                                     << "0"
-                                                     << "smile"
-                                                     << "1"
-                                                     << "0";
-    QTest::newRow("pasted blank and digit") << "35"
-                                            << "7"
-                                            << " 5"
-                                            << "0"
-                                            << "0"
-                                            << "smile"
-                                            << "1"
-                                            << "0";
-    QTest::newRow("pasted hex for 100 : 10") << "100"
-                                             << "10"
-                                             << "$A"
-                                             << "0"
-                                             << "0"
-                                             << "smile"
-                                             << "1"
-                                             << "0";
-    QTest::newRow("right at the cap") << "4"
-                                      << "2"
-                                      << "2"
-                                      << "999"
-                                      << "5"
-                                      << "smile"
-                                      << "999"
-                                      << "5";
-    QTest::newRow("wrong at the cap") << "4"
-                                      << "2"
-                                      << "9"
-                                      << "5"
-                                      << "999"
-                                      << "frown"
-                                      << "5"
-                                      << "999";
-    QTest::newRow("right just below the cap") << "4"
-                                              << "2"
-                                              << "2"
-                                              << "998"
-                                              << "0"
-                                              << "smile"
-                                              << "999"
-                                              << "0";
+    // clang-format off
+    QTest::newRow("empty box") << "4" << "2" << "" << "3" << "1" << "none" << "3" << "1";
+    QTest::newRow("right") << "4" << "2" << "2" << "3" << "1" << "smile" << "4" << "1";
+    QTest::newRow("wrong") << "4" << "2" << "3" << "3" << "1" << "frown" << "3" << "2";
+    QTest::newRow("leading zero is the same answer") << "35" << "7" << "05" << "0" << "0" << "smile" << "1" << "0";
+    QTest::newRow("pasted blank and digit") << "35" << "7" << " 5" << "0" << "0" << "smile" << "1" << "0";
+    QTest::newRow("pasted hex for 100 : 10") << "100" << "10" << "$A" << "0" << "0" << "smile" << "1" << "0";
+    QTest::newRow("right at the cap") << "4" << "2" << "2" << "999" << "5" << "smile" << "999" << "5";
+    QTest::newRow("wrong at the cap") << "4" << "2" << "9" << "5" << "999" << "frown" << "5" << "999";
+    QTest::newRow("right just below the cap") << "4" << "2" << "2" << "998" << "0" << "smile" << "999" << "0";
+    // clang-format on
 }
 
 void TestDrill::answerCheck()
@@ -356,7 +299,9 @@ void TestDrill::nestingStaysBoundedWhileInputKeepsComing()
     drill.random().seed(36000123);
     int deepest = 0;
     int answers = 0;
-    form.onRepaint = [&] { deepest = std::max(deepest, drill.nesting()); };
+    form.onRepaint = [&] {
+        deepest = std::max(deepest, drill.nesting());
+    };
     form.onProcessMessages = [&] {
         // Ends the run; a missing bound shows as a depth far past it, not as an overflow.
         if (++answers > 2000 || drill.nesting() > 4 * Drill::MaxNesting)

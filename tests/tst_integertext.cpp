@@ -31,6 +31,7 @@ void TestIntegerText::intToStr_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("zero") << 0 << "0";
     QTest::newRow("one digit") << 7 << "7";
     QTest::newRow("largest product") << 100 << "100";
@@ -38,6 +39,7 @@ void TestIntegerText::intToStr_data()
     QTest::newRow("negative") << -42 << "-42";
     QTest::newRow("minimum") << INT_MIN << "-2147483648";
     QTest::newRow("maximum") << INT_MAX << "2147483647";
+    // clang-format on
 }
 
 void TestIntegerText::intToStr()
@@ -52,6 +54,7 @@ void TestIntegerText::strToInt_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<std::optional<int>>("value");
     const std::optional<int> fails;
+    // clang-format off
     QTest::newRow("digit") << QByteArray("5") << std::optional(5);
     QTest::newRow("leading zero") << QByteArray("05") << std::optional(5);
     QTest::newRow("many leading zeros") << QByteArray("0000000000010") << std::optional(10);
@@ -69,11 +72,12 @@ void TestIntegerText::strToInt_data()
     QTest::newRow("blank then hex") << QByteArray(" $a") << std::optional(10);
     QTest::newRow("hex eight digits is a pattern") << QByteArray("$FFFFFFFF") << std::optional(-1);
     QTest::newRow("hex sign bit") << QByteArray("$80000000") << std::optional(INT_MIN);
-    QTest::newRow("hex leading zeros do not count")
-        << QByteArray("$00000000012345678") << std::optional(0x12345678);
+    QTest::newRow("hex leading zeros do not count") << QByteArray("$00000000012345678") << std::optional(0x12345678);
     QTest::newRow("zero") << QByteArray("0") << std::optional(0);
     QTest::newRow("minus zero") << QByteArray("-0") << std::optional(0);
+    // clang-format on
 
+    // clang-format off
     QTest::newRow("empty") << QByteArray("") << fails;
     QTest::newRow("blanks only") << QByteArray("  ") << fails;
     QTest::newRow("trailing blank") << QByteArray("5 ") << fails;
@@ -94,6 +98,7 @@ void TestIntegerText::strToInt_data()
     QTest::newRow("decimal point") << QByteArray("1.5") << fails;
     QTest::newRow("comma") << QByteArray("1,") << fails;
     QTest::newRow("non-ASCII") << QByteArray("\xc3\xa8") << fails;
+    // clang-format on
 }
 
 void TestIntegerText::strToInt()
@@ -122,18 +127,14 @@ void TestIntegerText::boxText_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("ends in a letter") << "'ab' is not a valid integer value"
-                                      << "'ab' is not a valid integer value.";
-    QTest::newRow("ends in a digit") << "error 5"
-                                     << "error 5.";
-    QTest::newRow("ends in a full stop") << "Done."
-                                         << "Done.";
-    QTest::newRow("ends in a sign below the full stop") << "What!"
-                                                        << "What!";
-    QTest::newRow("ends in a slash, above the full stop") << "a/b/"
-                                                          << "a/b/.";
-    QTest::newRow("empty") << ""
-                           << "";
+    // clang-format off
+    QTest::newRow("ends in a letter") << "'ab' is not a valid integer value" << "'ab' is not a valid integer value.";
+    QTest::newRow("ends in a digit") << "error 5" << "error 5.";
+    QTest::newRow("ends in a full stop") << "Done." << "Done.";
+    QTest::newRow("ends in a sign below the full stop") << "What!" << "What!";
+    QTest::newRow("ends in a slash, above the full stop") << "a/b/" << "a/b/.";
+    QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestIntegerText::boxText()

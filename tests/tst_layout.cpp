@@ -15,6 +15,15 @@
 
 namespace {
 
+// Where a button draws its glyph: left of the caption, 4 pixels apart, the two centred together.
+QPoint glyphOrigin(const GlyphButton *button)
+{
+    const int textWidth
+        = button->fontMetrics().horizontalAdvance(QString(button->Caption()).remove('&'));
+    return QPoint((button->width() - GlyphButton::GlyphSize - GlyphButton::Spacing - textWidth) / 2,
+                  (button->height() - GlyphButton::GlyphSize) / 2);
+}
+
 const QColor cream(255, 251, 240);
 const QColor btnFace(192, 192, 192);
 
@@ -77,6 +86,7 @@ void TestLayout::fixedControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
+    // clang-format off
     QTest::newRow("Panel1 after start-up") << "Panel1" << QRect(85, 75, 609, 449);
     QTest::newRow("Image16") << "Image16" << QRect(504, 304, 73, 65);
     QTest::newRow("Bevel12") << "Bevel12" << QRect(493, 232, 92, 65);
@@ -90,6 +100,7 @@ void TestLayout::fixedControls_data()
     QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(360, 56, 105, 265);
     QTest::newRow("Edit1") << "Edit1" << QRect(200, 368, 89, 53);
     QTest::newRow("RadioGroup2") << "RadioGroup2" << QRect(368, 328, 97, 57);
+    // clang-format on
 }
 
 void TestLayout::fixedControls()
@@ -112,27 +123,22 @@ void TestLayout::labels_data()
     QTest::addColumn<QColor>("colour");
     const QColor black(0, 0, 0), fuchsia(255, 0, 255);
     const QString arial = "Liberation Sans";
-    QTest::newRow("Label14") << "Label14" << QPoint(20, 10) << "SCRIVI IL RISULTATO..." << arial
-                             << 37 << "bold" << fuchsia;
+    // clang-format off
+    QTest::newRow("Label14") << "Label14" << QPoint(20, 10) << "SCRIVI IL RISULTATO..." << arial << 37 << "bold" << fuchsia;
     QTest::newRow("Label2") << "Label2" << QPoint(88, 368) << ":" << arial << 40 << "" << black;
     QTest::newRow("Label4") << "Label4" << QPoint(160, 376) << "=" << arial << 40 << "" << black;
-    QTest::newRow("Label6") << "Label6" << QPoint(8, 8) << "QUANTE  VOLTE" << arial << 27 << ""
-                            << black;
-    QTest::newRow("Label8") << "Label8" << QPoint(272, 8) << "E' CONTENUTO  NEL" << arial << 27
-                            << "" << black;
+    QTest::newRow("Label6") << "Label6" << QPoint(8, 8) << "QUANTE  VOLTE" << arial << 27 << "" << black;
+    QTest::newRow("Label8") << "Label8" << QPoint(272, 8) << "E' CONTENUTO  NEL" << arial << 27 << "" << black;
     QTest::newRow("Label11") << "Label11" << QPoint(578, 8) << "?" << arial << 27 << "" << black;
-    QTest::newRow("Label30") << "Label30" << QPoint(503, 240) << "ERRORI" << arial << 19 << ""
-                             << black;
-    QTest::newRow("Label29") << "Label29" << QPoint(529, 264) << "0" << arial << 24 << ""
-                             << fuchsia;
-    QTest::newRow("Label9") << "Label9" << QPoint(503, 72) << "GIUSTE" << arial << 19 << ""
-                            << black;
+    QTest::newRow("Label30") << "Label30" << QPoint(503, 240) << "ERRORI" << arial << 19 << "" << black;
+    QTest::newRow("Label29") << "Label29" << QPoint(529, 264) << "0" << arial << 24 << "" << fuchsia;
+    QTest::newRow("Label9") << "Label9" << QPoint(503, 72) << "GIUSTE" << arial << 19 << "" << black;
     QTest::newRow("Label10") << "Label10" << QPoint(529, 96) << "0" << arial << 24 << "" << fuchsia;
-    QTest::newRow("Label1 keeps its left edge")
-        << "Label1" << QPoint(16, 368) << "" << arial << 40 << "" << black;
+    QTest::newRow("Label1 keeps its left edge") << "Label1" << QPoint(16, 368) << "" << arial << 40 << "" << black;
     QTest::newRow("Label3") << "Label3" << QPoint(112, 368) << "" << arial << 40 << "" << black;
     QTest::newRow("Label5") << "Label5" << QPoint(232, 8) << "" << arial << 27 << "" << black;
     QTest::newRow("Label7") << "Label7" << QPoint(544, 8) << "" << arial << 27 << "" << black;
+    // clang-format on
 }
 
 void TestLayout::labels()
@@ -229,8 +235,10 @@ void TestLayout::threeDigitDividendUnderTheQuestionMark()
 void TestLayout::cornerLabelFollowsTheCorner_data()
 {
     QTest::addColumn<QSize>("window");
+    // clang-format off
     QTest::newRow("1024 x 768") << QSize(1024, 768);
     QTest::newRow("800 x 600") << QSize(800, 600);
+    // clang-format on
 }
 
 void TestLayout::cornerLabelFollowsTheCorner()
@@ -273,12 +281,11 @@ void TestLayout::glyphs_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("ink");
-    QTest::newRow("close") << "BitBtnChiudi"
-                           << "&ESCI" << QColor(255, 0, 0);
-    QTest::newRow("info") << "BitBtn2"
-                          << "Info" << QColor(255, 255, 0);
-    QTest::newRow("done") << "BitBtn1"
-                          << "FATTO" << QColor(255, 255, 255);
+    // clang-format off
+    QTest::newRow("close") << "BitBtnChiudi" << "&ESCI" << QColor(255, 0, 0);
+    QTest::newRow("info") << "BitBtn2" << "Info" << QColor(255, 255, 0);
+    QTest::newRow("done") << "BitBtn1" << "FATTO" << QColor(255, 255, 255);
+    // clang-format on
 }
 
 void TestLayout::glyphs()
@@ -307,13 +314,11 @@ void TestLayout::glyphs()
     QVERIFY(inkFound);
     // The glyph stands in the button, left of the caption, the two centred together.
     const QImage shot = button->grab().toImage();
-    const int textWidth = button->fontMetrics().horizontalAdvance(QString(caption).remove('&'));
-    const int left = (button->width() - 16 - 4 - textWidth) / 2;
-    const int top = (button->height() - 16) / 2;
+    const QPoint origin = glyphOrigin(button);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             if (qAlpha(normal.pixel(x, y)) == 255)
-                QCOMPARE(shot.pixel(left + x, top + y), normal.pixel(x, y));
+                QCOMPARE(shot.pixel(origin + QPoint(x, y)), normal.pixel(x, y));
 }
 
 void TestLayout::disabledButtonShowsTheDisabledGlyph()
@@ -326,13 +331,13 @@ void TestLayout::disabledButtonShowsTheDisabledGlyph()
     const QImage shot = button->grab().toImage();
     const QImage disabled = button->glyph(false);
     const int textWidth = button->fontMetrics().horizontalAdvance("FATTO");
-    const int left = (button->width() - 16 - 4 - textWidth) / 2;
-    const int top = (button->height() - 16) / 2;
+    const QPoint origin = glyphOrigin(button);
+    const int left = origin.x();
     int compared = 0;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
             if (qAlpha(disabled.pixel(x, y)) == 255) {
-                QCOMPARE(shot.pixel(left + x, top + y), disabled.pixel(x, y));
+                QCOMPARE(shot.pixel(origin + QPoint(x, y)), disabled.pixel(x, y));
                 ++compared;
             }
     QVERIFY(compared > 10);

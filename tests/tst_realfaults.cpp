@@ -242,7 +242,9 @@ void TestRealFaults::focusComesBackAfterABox()
 // and any key starts it again.
 void TestRealFaults::caretBlinksThenRests()
 {
-    const auto caretShown = [] { return answerInk() > 0; };
+    const auto caretShown = [] {
+        return answerInk() > 0;
+    };
     QTRY_VERIFY(!caretShown());
     QTRY_VERIFY(caretShown());
     QTRY_VERIFY(!caretShown());

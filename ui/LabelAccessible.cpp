@@ -15,7 +15,8 @@ LabelAccessible::relations(QAccessible::Relation match) const
     auto relations = QAccessibleWidget::relations(match);
     const auto *label = static_cast<const Label *>(widget());
     if (label->labelFor() && (match & QAccessible::Label))
-        if (QAccessibleInterface *described = QAccessible::queryAccessibleInterface(label->labelFor()))
+        if (QAccessibleInterface *described
+            = QAccessible::queryAccessibleInterface(label->labelFor()))
             relations.append({described, QAccessible::Label});
     return relations;
 }
