@@ -177,8 +177,8 @@ void TestStorm::storm()
     QCOMPARE(answer->text(), "");
 }
 
-// "CON CALMA" with a click on a divisor or a typed-ahead answer arriving during every stage, as
-// from a child holding an arrow key or typing on: each one, handled after a build, starts an
+// "CON CALMA" with a click on a divisor or a typed-ahead answer arriving during every build, as
+// from a child holding an arrow key or typing on: each one, handled after the build, starts an
 // exercise inside the one being made. The nesting must stay within its bound, the stack and the
 // memory flat, and every exercise exact. CONTAFILA_STORM_STAGES sets the length (the benchmark
 // runs a long one).
@@ -214,7 +214,7 @@ void TestStorm::calmStormWithInputDuringBuilds()
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
                 window, type, key, Qt::NoModifier, text);
     };
-    connect(paintBox, &PaintBox::stageShown, this, [&] {
+    connect(paintBox, &PaintBox::stageShown, this, [&](int stage) {
         const char here = 0;
         deepestStack = std::max(deepestStack, &stackBase - &here);
         deepest = std::max(deepest, form->drill().nesting());
@@ -223,9 +223,10 @@ void TestStorm::calmStormWithInputDuringBuilds()
             && D <= 10 && N % D == 0 && N / D >= 1 && N / D <= 10;
         if (++shown == stages / 10)
             memoryAfterWarmUp = residentKb();
-        if (shown >= stages)
+        // One click or answer during each build, queued as the window system queues them: it is
+        // handled once the build is over and starts the next exercise inside this one.
+        if (shown >= stages || stage != 1)
             return;
-        // Queued as the window system queues them: handled only once the build is over.
         if (random() % 2 == 0) {
             const QPointF at = divisors.at(shown / 2 % 2);
             for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
@@ -243,7 +244,12 @@ void TestStorm::calmStormWithInputDuringBuilds()
 
     auto *calm = form->findChild<QRadioButton *>("RadioGroup20");
     QTest::mouseClick(calm, Qt::LeftButton, {}, calm->rect().center());
-    QTRY_VERIFY_WITH_TIMEOUT(shown >= stages, 600000);
+    // A typed-ahead answer checked against a later exercise is wrong and starts none: the chain
+    // of exercises ends there, and the child clicks a divisor to start the next one.
+    for (int chain = 0; shown < stages; ++chain) {
+        auto *item = form->findChild<QRadioButton *>(chain % 2 ? "RadioGroup10" : "RadioGroup11");
+        QTest::mouseClick(item, Qt::LeftButton, {}, item->rect().center());
+    }
     QTRY_COMPARE(form->drill().nesting(), 0);
 
     qInfo("%d stages; nesting at most %d; stack at most %td bytes; memory %ld kB, then %ld kB",
