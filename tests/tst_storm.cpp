@@ -19,6 +19,13 @@
 
 namespace {
 
+// AddressSanitizer keeps freed memory in quarantine, so resident memory says nothing in its build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
 // Resident memory of this process, in kB.
 long residentKb()
 {
@@ -257,7 +264,8 @@ void TestStorm::calmStormWithInputDuringBuilds()
     QVERIFY(exact);
     QCOMPARE(deepest, drill::Drill::MaxNesting);
     QVERIFY(deepestStack < 512 * 1024);
-    QVERIFY(residentKb() - memoryAfterWarmUp < 2048);
+    if (!AddressSanitizer)
+        QVERIFY(residentKb() - memoryAfterWarmUp < 2048);
     QVERIFY(text("Label10").toInt() > 0);
 }
 
