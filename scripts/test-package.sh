@@ -59,5 +59,7 @@ started() {
 check "started from the desktop entry, it shows its window and ends with Alt+E" started
 check "--help needs no display" bash -c 'env -u DISPLAY -u WAYLAND_DISPLAY contafila --help | grep -q "^Usage: contafila"'
 check "--version tells the version" bash -c '[ "$(env -u DISPLAY contafila --version)" = "contafila '"$version"'" ]'
+check "the installed program searches no library in the folder it is started from" \
+    bash tests/check-runpath.sh /usr/bin/contafila
 check "the manual page is installed" bash -c 'man -w contafila | grep -q "/usr/share/man/man1/contafila.1"'
 finish
