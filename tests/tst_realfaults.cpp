@@ -46,6 +46,18 @@ void requestClose(const QString &window)
     xcb_flush(connection);
 }
 
+// Pastes a text that is not a number and confirms it, so that the error box opens. The clipboard
+// is this test's; it serves the paste while the test waits.
+bool openErrorBox()
+{
+    QGuiApplication::clipboard()->setText("ab");
+    press("shift+Insert");
+    if (!QTest::qWaitFor([] { return answerInk() > CaretInk; }))
+        return false;
+    press("Return");
+    return QTest::qWaitFor(boxOpen);
+}
+
 } // namespace
 
 class TestRealFaults : public QObject
@@ -138,12 +150,7 @@ void TestRealFaults::closeRequestWithTheInformationBoxOpen()
 void TestRealFaults::closeRequestWithTheErrorBoxOpen()
 {
     const QString window = m_program->window();
-    // The clipboard is this test's; it serves the paste while it waits for the box.
-    QGuiApplication::clipboard()->setText("ab");
-    press("shift+Insert");
-    QTRY_VERIFY(answerInk() > CaretInk);
-    press("Return");
-    QTRY_VERIFY(boxOpen());
+    QVERIFY(openErrorBox());
     requestClose(window);
     QVERIFY(m_program->endsCleanly());
 }
@@ -182,11 +189,7 @@ void TestRealFaults::endsCleanlyInEveryFlow()
             press("Return");
             QTRY_VERIFY(!boxOpen());
         } else if (step == "error") {
-            QGuiApplication::clipboard()->setText("ab");
-            press("shift+Insert");
-            QTRY_VERIFY(answerInk() > CaretInk);
-            press("Return");
-            QTRY_VERIFY(boxOpen());
+            QVERIFY(openErrorBox());
             press("Return");
             QTRY_VERIFY(!boxOpen());
         }
@@ -216,13 +219,10 @@ void TestRealFaults::focusComesBackAfterABox()
         press("Tab");
         press("Tab");
         press("Return");
+        QTRY_VERIFY(boxOpen());
     } else {
-        QGuiApplication::clipboard()->setText("ab");
-        press("shift+Insert");
-        QTRY_VERIFY(answerInk() > CaretInk);
-        press("Return");
+        QVERIFY(openErrorBox());
     }
-    QTRY_VERIFY(boxOpen());
     press("Return");
     QTRY_VERIFY(!boxOpen());
 
