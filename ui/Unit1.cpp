@@ -324,16 +324,16 @@ void TForm1::describePicture()
         return;
     const int rows = FDividend / FDivisor;
     const QString name = QStringLiteral("Disegno: %1 palline").arg(FDividend);
-    if (PaintBox1->accessibleName() == name
-        && PaintBox1->accessibleDescription().contains(QStringLiteral(" da %1").arg(FDivisor)))
-        return;
-    PaintBox1->setAccessibleName(name);
-    PaintBox1->setAccessibleDescription(
-        QStringLiteral("%1 palline in %2 %3 da %4")
-            .arg(FDividend)
-            .arg(rows)
-            .arg(rows == 1 ? QStringLiteral("fila") : QStringLiteral("file"))
-            .arg(FDivisor));
+    const QString description
+        = QStringLiteral("%1 palline in %2 %3 da %4")
+              .arg(FDividend)
+              .arg(rows)
+              .arg(rows == 1 ? QStringLiteral("fila") : QStringLiteral("file"))
+              .arg(FDivisor);
+    if (PaintBox1->accessibleName() != name)
+        PaintBox1->setAccessibleName(name);
+    if (PaintBox1->accessibleDescription() != description)
+        PaintBox1->setAccessibleDescription(description);
 }
 
 // Full screen is what covers a desktop's panels, as a frameless maximised window does on the
