@@ -3,6 +3,8 @@
 
 #include "ui/ClassicLook.h"
 
+#include "ui/ClassicStyle.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -36,7 +38,7 @@ void ClassicLook::prepare()
 
 void ClassicLook::apply(QApplication &application)
 {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    application.setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Windows"))));
     QPalette palette = application.style()->standardPalette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, clBtnFace);
