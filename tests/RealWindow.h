@@ -191,6 +191,8 @@ public:
             .section('\n', 0, 0);
     }
 
+    qint64 processId() const { return m_process.processId(); }
+
     bool endsCleanly(int milliseconds = 30000)
     {
         return m_process.waitForFinished(milliseconds)

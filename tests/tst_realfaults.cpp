@@ -23,7 +23,7 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const auto cookie = xcb_intern_atom(connection, 0, static_cast<quint16>(qstrlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t value = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     free(reply);
     return value;
 }
@@ -263,11 +263,17 @@ void TestRealFaults::caretBlinksThenRests()
     QTRY_VERIFY(caretShown());
 }
 
-// Without a window manager nobody else gives the window an icon.
+// Without a window manager nobody else gives the window an icon. Its pictures are read as the
+// PNG files they are: no image plugin is loaded for them (the four it would load and what they
+// bring are about 0.4 MB resident).
 void TestRealFaults::windowCarriesTheProgramIcon()
 {
     const QString window = m_program->window();
     QTRY_VERIFY(run("xprop", {"-id", window, "_NET_WM_ICON"}).contains("Icon ("));
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(m_program->processId()));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    const QString mapped = QString::fromLocal8Bit(maps.readAll());
+    QVERIFY2(!mapped.contains(QLatin1String("/imageformats/")), qPrintable(mapped));
 }
 
 QTEST_MAIN(TestRealFaults)

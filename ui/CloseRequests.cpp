@@ -12,10 +12,13 @@
 
 namespace {
 
-quint32 atom(xcb_connection_t *connection, const char *name)
+xcb_intern_atom_cookie_t askAtom(xcb_connection_t *connection, const char *name)
 {
-    const xcb_intern_atom_cookie_t cookie
-        = xcb_intern_atom(connection, 0, static_cast<quint16>(qstrlen(name)), name);
+    return xcb_intern_atom(connection, 0, static_cast<quint16>(qstrlen(name)), name);
+}
+
+quint32 atom(xcb_connection_t *connection, xcb_intern_atom_cookie_t cookie)
+{
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const quint32 value = reply ? reply->atom : 0;
     free(reply);
@@ -30,8 +33,11 @@ CloseRequests::CloseRequests(QWidget *window)
     const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection())
         return;
-    m_protocols = atom(x11->connection(), "WM_PROTOCOLS");
-    m_deleteWindow = atom(x11->connection(), "WM_DELETE_WINDOW");
+    // Both questions go out before either answer is awaited: one round trip to the server.
+    const auto protocols = askAtom(x11->connection(), "WM_PROTOCOLS");
+    const auto deleteWindow = askAtom(x11->connection(), "WM_DELETE_WINDOW");
+    m_protocols = atom(x11->connection(), protocols);
+    m_deleteWindow = atom(x11->connection(), deleteWindow);
     qApp->installNativeEventFilter(this);
 }
 

@@ -26,6 +26,7 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -341,8 +342,6 @@ void TForm1::describePicture()
 // does not size the window.
 void TForm1::showFullScreenFrameless()
 {
-    if (!m_closeRequests)
-        m_closeRequests = std::make_unique<CloseRequests>(this);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     showFullScreen();
@@ -350,24 +349,28 @@ void TForm1::showFullScreenFrameless()
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-// The icon is looked up and drawn once the window's first frame is out, so start-up does not
-// wait for it.
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::Paint && !m_iconSet) {
-        m_iconSet = true;
-        QMetaObject::invokeMethod(this, &TForm1::setProgramIcon, Qt::QueuedConnection);
+    if (event->type() == QEvent::Paint && !m_startUpFinished) {
+        m_startUpFinished = true;
+        QMetaObject::invokeMethod(this, &TForm1::finishStartUp, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }
 
-void TForm1::setProgramIcon()
+// No box can be open before the first frame is out, and the icon is only drawn by the desktop.
+void TForm1::finishStartUp()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size),
-                     QSize(size, size));
+    for (const int size : {16, 32, 48, 64}) {
+        // Read as what it is: letting Qt guess the format would load every image plugin to ask it.
+        QImageReader reader(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
+    if (!m_closeRequests)
+        m_closeRequests = std::make_unique<CloseRequests>(this);
 }
 
 void TForm1::reportError(const std::exception &error)

@@ -112,8 +112,9 @@ private:
     // After a modal box: the window is active again with the focus in the answer box, and a box
     // that stood over the picture leaves it to be painted again.
     void boxClosed(const QRect &globalArea);
-    // The program's icon, the installed one's pictures built in.
-    void setProgramIcon();
+    // What the first frame need not wait for: the program's icon (the installed one's pictures,
+    // built in) and the watch for close requests while a box is open.
+    void finishStartUp();
 
     using Member = std::variant<QFrame * TForm1::*, ::Label * TForm1::*, Image * TForm1::*,
                                 Bevel * TForm1::*, GlyphButton * TForm1::*, RadioGroup * TForm1::*,
@@ -134,7 +135,7 @@ private:
     drill::Drill m_drill {*this};
     KeyboardPaths *m_keyboardPaths = nullptr;
     CaretBlink *m_caretBlink = nullptr;
-    bool m_iconSet = false;
+    bool m_startUpFinished = false;
     // What the next announcement tells: set as the drill shows a face or changes the exercise.
     enum class Verdict { None, Right, Wrong };
     Verdict m_verdict = Verdict::None;
