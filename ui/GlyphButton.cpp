@@ -4,8 +4,8 @@
 #include "ui/GlyphButton.h"
 
 #include "ui/ClassicLook.h"
+#include "ui/PictureFile.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -30,10 +30,7 @@ GlyphButton::GlyphButton(const QString &caption, const QString &glyphResource, Q
     : QPushButton(parent)
     , m_caption(caption)
 {
-    // Read as what it is: letting Qt guess the format would load every image plugin to ask it.
-    QImageReader reader(glyphResource, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    const QImage glyph = reader.read();
+    const QImage glyph = readPicture(glyphResource, "bmp");
     const QRgb transparent = glyph.isNull() ? 0 : glyph.pixel(0, glyph.height() - 1);
     m_normal = transparentHalf(glyph, 0, transparent);
     m_disabled = transparentHalf(glyph, 1, transparent);

@@ -19,6 +19,7 @@
 #include "ui/Label.h"
 #include "ui/MessageBox.h"
 #include "ui/PaintBox.h"
+#include "ui/PictureFile.h"
 #include "ui/PicturePainter.h"
 #include "ui/RadioGroup.h"
 
@@ -26,7 +27,6 @@
 #include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
-#include <QImageReader>
 #include <QRadioButton>
 #include <QScreen>
 
@@ -362,12 +362,9 @@ bool TForm1::event(QEvent *event)
 void TForm1::finishStartUp()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        // Read as what it is: letting Qt guess the format would load every image plugin to ask it.
-        QImageReader reader(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(
+            readPicture(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), "png")));
     setWindowIcon(icon);
     if (!m_closeRequests)
         m_closeRequests = std::make_unique<CloseRequests>(this);
