@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make clang-format clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev
+    qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev libfontconfig-dev
     fonts-liberation fonts-wine
     libxcb1-dev
     xvfb xauth xdotool x11-utils imagemagick valgrind

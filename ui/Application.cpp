@@ -9,7 +9,11 @@
 #include "ui/ClassicLook.h"
 #include "ui/MessageBox.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QScreen>
+
+#include <thread>
 
 QString Application::titleFromFileName(const QString &path)
 {
@@ -56,6 +60,13 @@ void Application::setUp(QApplication &application)
     QApplication::setApplicationName(QLatin1String(AppInfo::Id));
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
-    ClassicLook::apply(application);
+    // Listing the fonts is work; starting Qt's bridge to the screen reader, which asking whether
+    // one is active does, is mostly waiting for the session bus. They are done side by side:
+    // QFontDatabase may be used from any thread.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    std::jthread fonts(&ClassicLook::findFonts, screen ? screen->devicePixelRatio() : 1.0);
     AccessibleRoles::install();
+    QAccessible::isActive();
+    fonts.join();
+    ClassicLook::apply(application);
 }

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 
 namespace {
@@ -34,6 +36,20 @@ void ClassicLook::prepare()
 {
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
+}
+
+void ClassicLook::readFontConfiguration()
+{
+    FcInit();
+}
+
+void ClassicLook::findFonts(qreal devicePixelRatio)
+{
+    // The bitmap strike is drawn at its own size only where a logical pixel is a device pixel;
+    // at any other ratio Qt would draw it small and letter-spaced.
+    if (devicePixelRatio == 1.0)
+        registerDialogFont();
+    s_sansFamily = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : Arial;
 }
 
 void ClassicLook::apply(QApplication &application)
@@ -62,11 +78,6 @@ void ClassicLook::apply(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
     application.setPalette(palette);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    // The bitmap strike is drawn at its own size only where a logical pixel is a device pixel;
-    // at any other ratio Qt would draw it small and letter-spaced.
-    if (!screen || screen->devicePixelRatio() == 1.0)
-        registerDialogFont();
-    s_sansFamily = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : Arial;
     // The platform's own boxes use the classic dialog font as well.
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     application.setFont(font(DialogFamily, windowFontPixels(dpi)));

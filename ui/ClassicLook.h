@@ -35,8 +35,14 @@ public:
     // inch as classic desktop programs do.
     static void prepare();
 
-    // Call once the application object exists and before any window is made. The classic dialog
-    // font is used only at a device pixel ratio of 1, where its one good strike is drawn as it is.
+    // Reads the machine's font configuration, the longest part of a first font look-up; on any
+    // thread, also before the application object exists.
+    static void readFontConfiguration();
+    // Once the application object exists, on any thread: finds the families the window asks for.
+    // The classic dialog font is used only at a device pixel ratio of 1, where its one good
+    // strike is drawn as it is.
+    static void findFonts(qreal devicePixelRatio);
+    // Once findFonts has returned, on the application's thread and before any window is made.
     static void apply(QApplication &application);
 
     // A one-pixel outline just inside the rectangle: top and left in one colour, bottom and right
