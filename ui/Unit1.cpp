@@ -366,8 +366,7 @@ void TForm1::finishStartUp()
         icon.addPixmap(QPixmap::fromImage(
             readPicture(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), "png")));
     setWindowIcon(icon);
-    if (!m_closeRequests)
-        m_closeRequests = std::make_unique<CloseRequests>(this);
+    m_closeRequests = std::make_unique<CloseRequests>(this);
 }
 
 void TForm1::reportError(const std::exception &error)
