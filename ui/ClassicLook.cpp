@@ -38,17 +38,26 @@ void ClassicLook::prepare()
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
+// The dialog font is handed to fontconfig as the program's own font, where Qt finds it with the
+// machine's fonts when it first lists them, as it would had Qt been given it.
 void ClassicLook::readFontConfiguration()
 {
     FcInit();
+    s_dialogFontAdded = QFile::exists(dialogFontFile)
+        && FcConfigAppFontAddFile(nullptr,
+                                  reinterpret_cast<const FcChar8 *>(
+                                      QFile::encodeName(dialogFontFile).constData()));
 }
 
 void ClassicLook::findFonts(qreal devicePixelRatio)
 {
     // The bitmap strike is drawn at its own size only where a logical pixel is a device pixel;
-    // at any other ratio Qt would draw it small and letter-spaced.
-    if (devicePixelRatio == 1.0)
-        registerDialogFont();
+    // at any other ratio Qt would draw it small and letter-spaced, and it is taken back before
+    // Qt lists the fonts.
+    if (s_dialogFontAdded && devicePixelRatio != 1.0)
+        FcConfigAppFontClear(nullptr);
+    else if (s_dialogFontAdded && QFontDatabase::hasFamily(DialogFamily))
+        s_dialogFamily = DialogFamily;
     s_sansFamily = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : Arial;
 }
 
@@ -117,14 +126,4 @@ int ClassicLook::windowFontPixels(double dpi)
 QString ClassicLook::family(const QString &classicFamily)
 {
     return classicFamily == Arial && !s_sansFamily.isEmpty() ? s_sansFamily : classicFamily;
-}
-
-void ClassicLook::registerDialogFont()
-{
-    if (!s_dialogFamily.isEmpty() || !QFile::exists(dialogFontFile))
-        return;
-    const int id = QFontDatabase::addApplicationFont(dialogFontFile);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (families.contains(DialogFamily))
-        s_dialogFamily = DialogFamily;
 }

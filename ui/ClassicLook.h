@@ -35,12 +35,12 @@ public:
     // inch as classic desktop programs do.
     static void prepare();
 
-    // Reads the machine's font configuration, the longest part of a first font look-up; on any
-    // thread, also before the application object exists.
+    // Reads the machine's font configuration, the longest part of a first font look-up, and adds
+    // the classic dialog font to it; on any thread, also before the application object exists.
     static void readFontConfiguration();
-    // Once the application object exists, on any thread: finds the families the window asks for.
-    // The classic dialog font is used only at a device pixel ratio of 1, where its one good
-    // strike is drawn as it is.
+    // Once readFontConfiguration has returned and the application object exists, on any thread:
+    // finds the families the window asks for. The classic dialog font is used only at a device
+    // pixel ratio of 1, where its one good strike is drawn as it is.
     static void findFonts(qreal devicePixelRatio);
     // Once findFonts has returned, on the application's thread and before any window is made.
     static void apply(QApplication &application);
@@ -57,7 +57,7 @@ public:
     static QString family(const QString &classicFamily);
 
 private:
-    static void registerDialogFont();
+    static inline bool s_dialogFontAdded = false;
     static inline QString s_dialogFamily;
     static inline QString s_sansFamily;
 };
