@@ -8,6 +8,7 @@
 #include "ui/AppInfo.h"
 #include "ui/ClassicLook.h"
 #include "ui/MessageBox.h"
+#include "ui/PictureFile.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -60,11 +61,14 @@ void Application::setUp(QApplication &application)
     QApplication::setApplicationName(QLatin1String(AppInfo::Id));
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
-    // Listing the fonts is work; starting Qt's bridge to the screen reader, which asking whether
-    // one is active does, is mostly waiting for the session bus. They are done side by side:
-    // QFontDatabase may be used from any thread.
+    // Listing the fonts and the image plugins is work; starting Qt's bridge to the screen reader,
+    // which asking whether one is active does, is mostly waiting for the session bus. They are
+    // done side by side: QFontDatabase and QImageReader may be used from any thread.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    std::jthread fonts(&ClassicLook::findFonts, screen ? screen->devicePixelRatio() : 1.0);
+    std::jthread fonts([ratio = screen ? screen->devicePixelRatio() : 1.0] {
+        ClassicLook::findFonts(ratio);
+        listPictureFormats();
+    });
     AccessibleRoles::install();
     QAccessible::isActive();
     fonts.join();
