@@ -65,12 +65,12 @@ void Application::setUp(QApplication &application)
     // which asking whether one is active does, is mostly waiting for the session bus. They are
     // done side by side: QFontDatabase and QImageReader may be used from any thread.
     const QScreen *screen = QGuiApplication::primaryScreen();
-    std::jthread fonts([ratio = screen ? screen->devicePixelRatio() : 1.0] {
+    std::jthread listing([ratio = screen ? screen->devicePixelRatio() : 1.0] {
         ClassicLook::findFonts(ratio);
         listPictureFormats();
     });
     AccessibleRoles::install();
     QAccessible::isActive();
-    fonts.join();
+    listing.join();
     ClassicLook::apply(application);
 }
