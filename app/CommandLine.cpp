@@ -3,7 +3,7 @@
 
 #include "app/CommandLine.h"
 
-#include "ui/AppInfo.h"
+#include "ui/platform/AppInfo.h"
 
 #include <cstdio>
 #include <cstdlib>

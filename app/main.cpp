@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/CommandLine.h"
-#include "ui/Application.h"
 #include "ui/Unit1.h"
+#include "ui/platform/Application.h"
 
 int main(int argc, char *argv[])
 {

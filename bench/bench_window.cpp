@@ -6,12 +6,12 @@
 // calm pace.
 
 #include "picture/DivisionPicture.h"
-#include "ui/AnswerBox.h"
-#include "ui/Application.h"
-#include "ui/GlyphButton.h"
-#include "ui/Label.h"
-#include "ui/PaintBox.h"
 #include "ui/Unit1.h"
+#include "ui/controls/AnswerBox.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PaintBox.h"
+#include "ui/platform/Application.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

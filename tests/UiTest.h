@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "ui/Application.h"
 #include "ui/Unit1.h"
+#include "ui/platform/Application.h"
 
 #include <QApplication>
 #include <QMessageBox>

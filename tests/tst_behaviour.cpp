@@ -3,15 +3,15 @@
 
 #include "UiTest.h"
 
-#include "ui/AnswerBox.h"
-#include "ui/Application.h"
-#include "ui/GlyphButton.h"
-#include "ui/Image.h"
 #include "ui/KeyboardPaths.h"
-#include "ui/Label.h"
-#include "ui/MessageBox.h"
-#include "ui/PaintBox.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/AnswerBox.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MessageBox.h"
+#include "ui/controls/PaintBox.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/platform/Application.h"
 
 #include <QClipboard>
 #include <QRadioButton>

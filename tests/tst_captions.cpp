@@ -3,7 +3,7 @@
 
 #include "UiTest.h"
 
-#include "ui/GlyphButton.h"
+#include "ui/controls/GlyphButton.h"
 
 #include <QFrame>
 #include <QGroupBox>

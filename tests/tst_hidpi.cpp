@@ -3,8 +3,8 @@
 
 #include "UiTest.h"
 
-#include "ui/Image.h"
-#include "ui/PaintBox.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/PaintBox.h"
 
 #include <QFrame>
 

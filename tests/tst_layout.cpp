@@ -3,15 +3,16 @@
 
 #include "UiTest.h"
 
-#include "ui/Bevel.h"
-#include "ui/GlyphButton.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/PaintBox.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/Bevel.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PaintBox.h"
+#include "ui/controls/RadioGroup.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -51,6 +52,7 @@ private slots:
     void glyphs();
     void disabledButtonShowsTheDisabledGlyph();
     void facesDrawWithCreamAroundThem();
+    void missingPictureIsReported();
 
 private:
     template<class T> T *control(const char *name) const
@@ -356,13 +358,13 @@ void TestLayout::facesDrawWithCreamAroundThem()
 {
     auto *smile = control<Image>("Image1");
     auto *frown = control<Image>("Image16");
-    QVERIFY(smile->isLoaded());
-    QVERIFY(frown->isLoaded());
     QVERIFY(!smile->isVisible());
     QVERIFY(!frown->isVisible());
     smile->show();
     frown->show();
     const QImage shot = m_form->grab().toImage();
+    QVERIFY(smile->isLoaded());
+    QVERIFY(frown->isLoaded());
     for (Image *face : {smile, frown}) {
         const QPoint origin = face->mapTo(m_form.get(), QPoint(0, 0));
         QCOMPARE(shot.pixelColor(origin), cream);
@@ -385,6 +387,19 @@ void TestLayout::facesDrawWithCreamAroundThem()
     };
     QVERIFY(mouth(smile, 36).second > mouth(smile, 27).second + 2);
     QVERIFY(mouth(frown, 36).first < mouth(frown, 27).first - 2);
+}
+
+// A picture that cannot be read leaves its control blank, and says which and why, once.
+void TestLayout::missingPictureIsReported()
+{
+    Image missing(QStringLiteral(":/pictures/missing.svg"), m_form.get());
+    missing.resize(73, 65);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("cannot draw :/pictures/missing.svg")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot draw")));
+    missing.grab();
+    missing.grab();
+    QVERIFY(!missing.isLoaded());
 }
 
 int main(int argc, char *argv[])

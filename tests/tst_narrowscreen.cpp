@@ -3,7 +3,7 @@
 
 #include "UiTest.h"
 
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 #include <QFrame>
 

@@ -4,7 +4,7 @@
 #include "UiTest.h"
 
 #include "picture/DivisionPicture.h"
-#include "ui/PaintBox.h"
+#include "ui/controls/PaintBox.h"
 
 #include <QSignalSpy>
 

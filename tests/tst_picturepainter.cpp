@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "picture/DivisionPicture.h"
-#include "ui/PicturePainter.h"
+#include "ui/controls/PicturePainter.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,8 +3,8 @@
 
 #include "UiTest.h"
 
-#include "ui/Label.h"
-#include "ui/PaintBox.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PaintBox.h"
 
 #include <QFrame>
 

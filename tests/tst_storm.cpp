@@ -3,10 +3,10 @@
 
 #include "UiTest.h"
 
-#include "ui/AnswerBox.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/PaintBox.h"
+#include "ui/controls/AnswerBox.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/PaintBox.h"
 
 #include <QClipboard>
 #include <QFile>

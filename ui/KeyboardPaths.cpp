@@ -3,8 +3,8 @@
 
 #include "ui/KeyboardPaths.h"
 
-#include "ui/GlyphButton.h"
-#include "ui/RadioGroup.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/RadioGroup.h"
 
 #include <QApplication>
 #include <QKeyEvent>

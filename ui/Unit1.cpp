@@ -6,22 +6,22 @@
 #include "common/Colour.h"
 #include "drill/IntegerText.h"
 #include "picture/DivisionPicture.h"
-#include "ui/Announcer.h"
-#include "ui/AnswerBox.h"
-#include "ui/Application.h"
-#include "ui/Bevel.h"
-#include "ui/CaretBlink.h"
-#include "ui/ClassicLook.h"
-#include "ui/CloseRequests.h"
-#include "ui/GlyphButton.h"
-#include "ui/Image.h"
 #include "ui/KeyboardPaths.h"
-#include "ui/Label.h"
-#include "ui/MessageBox.h"
-#include "ui/PaintBox.h"
-#include "ui/PictureFile.h"
-#include "ui/PicturePainter.h"
-#include "ui/RadioGroup.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/controls/AnswerBox.h"
+#include "ui/controls/Bevel.h"
+#include "ui/controls/ClassicLook.h"
+#include "ui/controls/GlyphButton.h"
+#include "ui/controls/Image.h"
+#include "ui/controls/Label.h"
+#include "ui/controls/MessageBox.h"
+#include "ui/controls/PaintBox.h"
+#include "ui/controls/PictureFile.h"
+#include "ui/controls/PicturePainter.h"
+#include "ui/controls/RadioGroup.h"
+#include "ui/platform/Application.h"
+#include "ui/platform/CaretBlink.h"
+#include "ui/platform/CloseRequests.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -30,8 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include <type_traits>
-#include <variant>
+#include <map>
 
 using Caption = drill::DrillForm::Caption;
 
@@ -43,11 +42,6 @@ constexpr QPoint CornerLabelPlace(472, 456);
 constexpr int NarrowScreen = 800;
 const QString &DialogFont = ClassicLook::DialogFamily;
 const QString &Arial = ClassicLook::Arial;
-
-QColor toQColor(common::Colour colour)
-{
-    return PicturePainter::toQColor(colour);
-}
 
 } // namespace
 
@@ -74,7 +68,7 @@ TForm1::TForm1(QWidget *parent)
     if (dpi != ClassicLook::DesignDpi) {
         windowFont = ClassicLook::windowFontPixels(dpi);
         const QFontMetrics metrics(ClassicLook::font(DialogFont, windowFont));
-        m_scaleNumerator = metrics.ascent() + metrics.descent();
+        m_scaleNumerator = ClassicLook::textHeight(metrics);
         m_scaleDenominator = DesignTextHeight;
     }
     setFont(ClassicLook::font(DialogFont, windowFont));
@@ -85,13 +79,11 @@ TForm1::TForm1(QWidget *parent)
     setAutoFillBackground(true);
     resize(scaled(DesignClientSize.width()), scaled(DesignClientSize.height()));
 
-    createControls();
-
-    nameControls();
+    const QList<QWidget *> tabOrder = createControls();
+    m_announcer = new Announcer(this);
     m_caretBlink = new CaretBlink(this);
-    m_keyboardPaths
-        = new KeyboardPaths(this, {Edit1, BitBtnChiudi, BitBtn2, BitBtn1, RadioGroup1, RadioGroup2},
-                            BitBtn1, BitBtnChiudi);
+    m_keyboardPaths = new KeyboardPaths(this, tabOrder, BitBtn1, BitBtnChiudi);
+    Edit1->installEventFilter(this);
     Edit1->setKeyPressHook([this](char &key) { Edit1KeyPress(key); });
     connect(BitBtnChiudi, &QPushButton::clicked, this,
             &TForm1::guarded<&TForm1::BitBtnChiudiClick>);
@@ -128,153 +120,187 @@ struct FontSpec
     Look look = Look::Plain;
 };
 
+// Each kind of control made from its row and kept in its field.
+template<class Row> QWidget *makeControl(QFrame *&field, const Row &, QWidget *parent)
+{
+    field = new QFrame(parent);
+    field->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    field->setLineWidth(1);
+    QPalette cream = field->palette();
+    cream.setColor(QPalette::Window, PicturePainter::toQColor(common::clCream));
+    field->setPalette(cream);
+    field->setAutoFillBackground(true);
+    return field;
+}
+
+template<class Row> QWidget *makeControl(::Label *&field, const Row &row, QWidget *parent)
+{
+    field = new ::Label(row.text, parent);
+    field->setColour(row.colour);
+    return field;
+}
+
+template<class Row> QWidget *makeControl(Image *&field, const Row &row, QWidget *parent)
+{
+    return field = new Image(row.picture, parent);
+}
+
+template<class Row> QWidget *makeControl(Bevel *&field, const Row &row, QWidget *parent)
+{
+    return field = new Bevel(row.bevel, parent);
+}
+
+template<class Row> QWidget *makeControl(GlyphButton *&field, const Row &row, QWidget *parent)
+{
+    return field = new GlyphButton(row.text, row.picture, parent);
+}
+
+template<class Row> QWidget *makeControl(RadioGroup *&field, const Row &row, QWidget *parent)
+{
+    return field
+        = new RadioGroup(QLatin1String(row.name), row.text, row.items, row.itemIndex, parent);
+}
+
+template<class Row> QWidget *makeControl(AnswerBox *&field, const Row &, QWidget *parent)
+{
+    return field = new AnswerBox(parent);
+}
+
+template<class Row> QWidget *makeControl(PaintBox *&field, const Row &, QWidget *parent)
+{
+    return field = new PaintBox(parent);
+}
+
+// A radio group is entered at its selected item.
+QWidget *focusTarget(QWidget *control)
+{
+    const auto *group = qobject_cast<RadioGroup *>(control);
+    return group ? group->focusItem() : control;
+}
+
 } // namespace
 
-// One control of the form description: its field, name, parent, text, place and size at 96 dpi,
-// font, colour, and the picture or glyph it shows or the shape of a bevel. Labels take their size
-// from their caption; the sizes they have in the description are kept here for reading.
+// One control of the form description and everything about it: the field it is kept in and the
+// object name made from that, its parent, text, place and size at 96 dpi, font and colour, the
+// picture or glyph it shows or a bevel's shape, a radio group's items and first index, its place
+// in the tab order, whether it starts hidden, and what a screen reader is told of it. Labels take
+// their size from their caption; the sizes they have in the description are kept for reading.
 struct TForm1::ControlRow
 {
-    Member member;
+    QWidget *(TForm1::*make)(const ControlRow &row, QWidget *parent);
     const char *name;
-    On on;
-    QString text;
-    QRect place;
+    On on = On::Panel;
+    QString text {};
+    QRect place {};
     FontSpec font {};
     QColor colour {};
     QString picture {};
     Bevel::Shape bevel = Bevel::Shape::Box;
+    QStringList items {};
+    int itemIndex = -1;
+    int tabOrder = -1;
+    bool hidden = false;
+    const char *labelFor = nullptr;
+    QString accessibleName {};
+    QString accessibleDescription {};
 };
 
-void TForm1::createControls()
+template<auto Field> QWidget *TForm1::make(const ControlRow &row, QWidget *parent)
+{
+    return makeControl(this->*Field, row, parent);
+}
+
+// The field a row makes, and its object name.
+#define CONTROL(field) .make = &TForm1::make<&TForm1::field>, .name = #field
+
+std::span<const TForm1::ControlRow> TForm1::formDescription()
 {
     const QColor black = ClassicLook::clWindowText;
-    const QColor fuchsia = toQColor(common::clFuchsia);
+    const QColor fuchsia = PicturePainter::toQColor(common::clFuchsia);
     const QString *arial = &Arial;
     const QString *dialog = &DialogFont;
+    const QPoint corner = CornerLabelPlace;
+    const char *answer = "Edit1";
 
     // clang-format off
-    const ControlRow rows[] = {
-        {&TForm1::Label14,      "Label14",      On::Window, "SCRIVI IL RISULTATO...",   {0, 430, 417, 44},    {arial, 37, Look::Bold}, fuchsia},
-        {&TForm1::Label15,      "Label15",      On::Window, "Contafila",                {CornerLabelPlace, QSize(138, 14)}, {arial, 11, Look::Italic}, black},
-        {&TForm1::Panel1,       "Panel1",       On::Window, {},                         {8, 8, 609, 449}},
-        {&TForm1::Label1,       "Label1",       On::Panel,  "4",                        {16, 368, 22, 45},    {arial, 40}, black},
-        {&TForm1::Label2,       "Label2",       On::Panel,  ":",                        {88, 368, 11, 45},    {arial, 40}, black},
-        {&TForm1::Label3,       "Label3",       On::Panel,  "2",                        {112, 368, 22, 45},   {arial, 40}, black},
-        {&TForm1::Label4,       "Label4",       On::Panel,  "=",                        {160, 376, 23, 45},   {arial, 40}, black},
-        {&TForm1::Label5,       "Label5",       On::Panel,  "2",                        {232, 8, 15, 32},     {arial, 27}, black},
-        {&TForm1::Label6,       "Label6",       On::Panel,  "QUANTE  VOLTE",            {8, 8, 214, 32},      {arial, 27}, black},
-        {&TForm1::Label7,       "Label7",       On::Panel,  "4",                        {544, 8, 15, 32},     {arial, 27}, black},
-        {&TForm1::Label8,       "Label8",       On::Panel,  "E' CONTENUTO  NEL",        {272, 8, 268, 32},    {arial, 27}, black},
-        {&TForm1::Image16,      "Image16",      On::Panel,  {},                         {504, 304, 73, 65},   {}, {}, ":/pictures/frown.svg"},
-        {&TForm1::Label30,      "Label30",      On::Panel,  "ERRORI",                   {503, 240, 71, 24},   {dialog, 19}, black},
-        {&TForm1::Label29,      "Label29",      On::Panel,  "0",                        {529, 264, 13, 29},   {dialog, 24}, fuchsia},
-        {&TForm1::Bevel12,      "Bevel12",      On::Panel,  {},                         {493, 232, 92, 65}},
-        {&TForm1::Label9,       "Label9",       On::Panel,  "GIUSTE",                   {503, 72, 68, 24},    {dialog, 19}, black},
-        {&TForm1::Label10,      "Label10",      On::Panel,  "0",                        {529, 96, 13, 29},    {dialog, 24}, fuchsia},
-        {&TForm1::Bevel1,       "Bevel1",       On::Panel,  {},                         {493, 64, 92, 65}},
-        {&TForm1::Image1,       "Image1",       On::Panel,  {},                         {504, 136, 73, 65},   {}, {}, ":/pictures/smile.svg"},
-        {&TForm1::Label11,      "Label11",      On::Panel,  "?",                        {578, 8, 15, 32},     {arial, 27}, black},
-        {&TForm1::PaintBox1,    "PaintBox1",    On::Panel,  {},                         {16, 72, 305, 257}},
-        {&TForm1::Bevel2,       "Bevel2",       On::Panel,  {},                         {8, 64, 321, 273},    {}, {}, {}, Bevel::Shape::Frame},
-        {&TForm1::BitBtnChiudi, "BitBtnChiudi", On::Panel,  "&ESCI",                    {528, 392, 65, 33},   {}, {}, ":/pictures/door.bmp"},
-        {&TForm1::BitBtn2,      "BitBtn2",      On::Panel,  "Info",                     {472, 395, 49, 30},   {}, {}, ":/pictures/question.bmp"},
-        {&TForm1::BitBtn1,      "BitBtn1",      On::Panel,  "FATTO",                    {304, 401, 81, 24},   {}, {}, ":/pictures/hand.bmp"},
-        {&TForm1::RadioGroup1,  "RadioGroup1",  On::Panel,  "DIVISIONI",                {360, 56, 105, 265}},
-        {&TForm1::Edit1,        "Edit1",        On::Panel,  {},                         {200, 368, 89, 53},   {arial, 40}},
-        {&TForm1::RadioGroup2,  "RadioGroup2",  On::Panel,  {},                         {368, 328, 97, 57}},
+    static const ControlRow rows[] = {
+        {CONTROL(Label14),      .on = On::Window, .text = "SCRIVI IL RISULTATO...", .place = {0, 430, 417, 44}, .font = {arial, 37, Look::Bold}, .colour = fuchsia, .labelFor = answer},
+        {CONTROL(Label15),      .on = On::Window, .text = "Contafila",              .place = {corner, QSize(138, 14)}, .font = {arial, 11, Look::Italic}, .colour = black},
+        {CONTROL(Panel1),       .on = On::Window,                                   .place = {8, 8, 609, 449}, .accessibleName = "Esercizio"},
+        {CONTROL(Label1),       .text = "4",                 .place = {16, 368, 22, 45},   .font = {arial, 40}, .colour = black, .labelFor = answer},
+        {CONTROL(Label2),       .text = ":",                 .place = {88, 368, 11, 45},   .font = {arial, 40}, .colour = black, .labelFor = answer},
+        {CONTROL(Label3),       .text = "2",                 .place = {112, 368, 22, 45},  .font = {arial, 40}, .colour = black, .labelFor = answer},
+        {CONTROL(Label4),       .text = "=",                 .place = {160, 376, 23, 45},  .font = {arial, 40}, .colour = black, .labelFor = answer},
+        {CONTROL(Label5),       .text = "2",                 .place = {232, 8, 15, 32},    .font = {arial, 27}, .colour = black, .labelFor = answer},
+        {CONTROL(Label6),       .text = "QUANTE  VOLTE",     .place = {8, 8, 214, 32},     .font = {arial, 27}, .colour = black, .labelFor = answer},
+        {CONTROL(Label7),       .text = "4",                 .place = {544, 8, 15, 32},    .font = {arial, 27}, .colour = black, .labelFor = answer},
+        {CONTROL(Label8),       .text = "E' CONTENUTO  NEL", .place = {272, 8, 268, 32},   .font = {arial, 27}, .colour = black, .labelFor = answer},
+        {CONTROL(Image16),      .place = {504, 304, 73, 65}, .picture = ":/pictures/frown.svg", .hidden = true, .accessibleName = "Sbagliato", .accessibleDescription = "Faccina triste: la risposta era sbagliata, correggila"},
+        {CONTROL(Label30),      .text = "ERRORI",            .place = {503, 240, 71, 24},  .font = {dialog, 19}, .colour = black, .labelFor = "Label29"},
+        {CONTROL(Label29),      .text = "0",                 .place = {529, 264, 13, 29},  .font = {dialog, 24}, .colour = fuchsia},
+        {CONTROL(Bevel12),      .place = {493, 232, 92, 65}},
+        {CONTROL(Label9),       .text = "GIUSTE",            .place = {503, 72, 68, 24},   .font = {dialog, 19}, .colour = black, .labelFor = "Label10"},
+        {CONTROL(Label10),      .text = "0",                 .place = {529, 96, 13, 29},   .font = {dialog, 24}, .colour = fuchsia},
+        {CONTROL(Bevel1),       .place = {493, 64, 92, 65}},
+        {CONTROL(Image1),       .place = {504, 136, 73, 65}, .picture = ":/pictures/smile.svg", .hidden = true, .accessibleName = "Giusto!", .accessibleDescription = "Faccina sorridente: la risposta era giusta"},
+        {CONTROL(Label11),      .text = "?",                 .place = {578, 8, 15, 32},    .font = {arial, 27}, .colour = black, .labelFor = answer},
+        {CONTROL(PaintBox1),    .place = {16, 72, 305, 257}},
+        {CONTROL(Bevel2),       .place = {8, 64, 321, 273},  .bevel = Bevel::Shape::Frame},
+        {CONTROL(BitBtnChiudi), .text = "&ESCI",             .place = {528, 392, 65, 33},  .picture = ":/pictures/door.bmp", .tabOrder = 1},
+        {CONTROL(BitBtn2),      .text = "Info",              .place = {472, 395, 49, 30},  .picture = ":/pictures/question.bmp", .tabOrder = 2},
+        {CONTROL(BitBtn1),      .text = "FATTO",             .place = {304, 401, 81, 24},  .picture = ":/pictures/hand.bmp", .tabOrder = 3},
+        {CONTROL(RadioGroup1),  .text = "DIVISIONI",         .place = {360, 56, 105, 265}, .items = {"PER  1", "PER  2", "PER  3", "PER  4", "PER  5", "PER  6", "PER  7", "PER  8", "PER  9", "PER 10", "TUTTE"}, .itemIndex = drill::Drill::AllDivisors, .tabOrder = 4},
+        {CONTROL(Edit1),        .place = {200, 368, 89, 53}, .font = {arial, 40}, .tabOrder = 0, .accessibleName = "Risposta"},
+        {CONTROL(RadioGroup2),  .place = {368, 328, 97, 57}, .items = {"CON CALMA", "IN FRETTA"}, .itemIndex = 1, .tabOrder = 5, .accessibleName = "Velocità del disegno"},
     };
     // clang-format on
+    return rows;
+}
 
-    QStringList divisors;
-    for (int d = 1; d <= 9; ++d)
-        divisors << QStringLiteral("PER  %1").arg(d);
-    divisors << QStringLiteral("PER 10") << QStringLiteral("TUTTE");
-    const QStringList paces {QStringLiteral("CON CALMA"), QStringLiteral("IN FRETTA")};
+#undef CONTROL
 
-    for (const ControlRow &row : rows) {
+QList<QWidget *> TForm1::createControls()
+{
+    std::map<int, QWidget *> tabOrder;
+    QList<std::pair<::Label *, const char *>> labels;
+    for (const ControlRow &row : formDescription()) {
         QWidget *parent = row.on == On::Window ? static_cast<QWidget *>(this) : Panel1;
-        const QString name = QLatin1String(row.name);
-        const QFont font = row.font.family
-            ? scaledFont(*row.font.family, row.font.pixels, row.font.look == Look::Bold,
-                         row.font.look == Look::Italic)
-            : QFont();
-        QWidget *control = std::visit(
-            [&](auto member) -> QWidget * {
-                using Control
-                    = std::remove_pointer_t<std::remove_reference_t<decltype(this->*member)>>;
-                Control *made = nullptr;
-                if constexpr (std::is_same_v<Control, ::Label>) {
-                    made = new ::Label(row.text, parent);
-                    made->setFont(font);
-                    made->setColour(row.colour);
-                } else if constexpr (std::is_same_v<Control, QFrame>) {
-                    made = new QFrame(parent);
-                    made->setFrameStyle(QFrame::Panel | QFrame::Raised);
-                    made->setLineWidth(1);
-                    QPalette cream = made->palette();
-                    cream.setColor(QPalette::Window, toQColor(common::clCream));
-                    made->setPalette(cream);
-                    made->setAutoFillBackground(true);
-                } else if constexpr (std::is_same_v<Control, Image>) {
-                    made = new Image(row.picture, parent);
-                } else if constexpr (std::is_same_v<Control, Bevel>) {
-                    made = new Bevel(row.bevel, parent);
-                } else if constexpr (std::is_same_v<Control, GlyphButton>) {
-                    made = new GlyphButton(row.text, row.picture, parent);
-                } else if constexpr (std::is_same_v<Control, RadioGroup>) {
-                    const bool divisor = name == QLatin1String("RadioGroup1");
-                    made = new RadioGroup(name, row.text, divisor ? divisors : paces,
-                                          divisor ? drill::Drill::AllDivisors : 1, parent);
-                } else if constexpr (std::is_same_v<Control, AnswerBox>) {
-                    made = new AnswerBox(parent);
-                    made->setFont(font);
-                } else {
-                    made = new Control(parent);
-                }
-                this->*member = made;
-                return made;
-            },
-            row.member);
-        control->setObjectName(name);
-        if (qobject_cast<::Label *>(control))
-            control->move(scaled(row.place.left()), scaled(row.place.top()));
-        else
+        QWidget *control = (this->*row.make)(row, parent);
+        control->setObjectName(QLatin1String(row.name));
+        if (row.font.family)
+            control->setFont(scaledFont(*row.font.family, row.font.pixels,
+                                        row.font.look == Look::Bold,
+                                        row.font.look == Look::Italic));
+        if (auto *label = qobject_cast<::Label *>(control)) {
+            label->move(scaled(row.place.left()), scaled(row.place.top()));
+            labels.append({label, row.labelFor});
+        } else {
             place(control, row.place.left(), row.place.top(), row.place.width(),
                   row.place.height());
+        }
+        if (row.hidden)
+            control->hide();
+        if (!row.accessibleName.isEmpty())
+            control->setAccessibleName(row.accessibleName);
+        if (!row.accessibleDescription.isEmpty())
+            control->setAccessibleDescription(row.accessibleDescription);
+        if (row.tabOrder >= 0)
+            tabOrder[row.tabOrder] = control;
+    }
+    for (const auto &[label, target] : labels)
+        if (target)
+            label->setLabelFor(findChild<QWidget *>(QLatin1String(target)));
+    QList<QWidget *> inTabOrder;
+    for (const auto &[order, control] : tabOrder) {
+        if (!inTabOrder.isEmpty())
+            setTabOrder(focusTarget(inTabOrder.last()), focusTarget(control));
+        inTabOrder.append(control);
     }
 
     m_cornerLabelOffset = QPoint(scaled(DesignClientSize.width()) - scaled(CornerLabelPlace.x()),
                                  scaled(DesignClientSize.height()) - scaled(CornerLabelPlace.y()));
-    Image16->hide();
-    Image1->hide();
-
-    setTabOrder(Edit1, BitBtnChiudi);
-    setTabOrder(BitBtnChiudi, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn1);
-    setTabOrder(BitBtn1, RadioGroup1->focusItem());
-    setTabOrder(RadioGroup1->focusItem(), RadioGroup2->focusItem());
     Edit1->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm1::nameControls()
-{
-    setAccessibleName(FormCaption.trimmed());
-    Panel1->setAccessibleName(QStringLiteral("Esercizio"));
-    Image1->setAccessibleName(QStringLiteral("Giusto!"));
-    Image1->setAccessibleDescription(QStringLiteral("Faccina sorridente: la risposta era giusta"));
-    Image16->setAccessibleName(QStringLiteral("Sbagliato"));
-    Image16->setAccessibleDescription(
-        QStringLiteral("Faccina triste: la risposta era sbagliata, correggila"));
-    RadioGroup2->setAccessibleName(QStringLiteral("Velocità del disegno"));
-    Edit1->setAccessibleName(QStringLiteral("Risposta"));
-    Edit1->installEventFilter(this);
-    for (::Label *part :
-         {Label14, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label11})
-        part->setLabelFor(Edit1);
-    Label9->setLabelFor(Label10);
-    Label30->setLabelFor(Label29);
-    m_announcer = new Announcer(this);
+    return inTabOrder;
 }
 
 QString TForm1::question() const

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include <memory>
-#include <variant>
+#include <span>
 
 class Announcer;
 class AnswerBox;
@@ -116,13 +116,11 @@ private:
     // built in) and the watch for close requests while a box is open.
     void finishStartUp();
 
-    using Member = std::variant<QFrame * TForm1::*, ::Label * TForm1::*, Image * TForm1::*,
-                                Bevel * TForm1::*, GlyphButton * TForm1::*, RadioGroup * TForm1::*,
-                                AnswerBox * TForm1::*, PaintBox * TForm1::*>;
+    // The controls are made from one table, a row for each; they come back in tab order.
     struct ControlRow;
-    void createControls();
-    // Names and descriptions in Italian for screen readers; the labels' names are their captions.
-    void nameControls();
+    template<auto Field> QWidget *make(const ControlRow &row, QWidget *parent);
+    static std::span<const ControlRow> formDescription();
+    QList<QWidget *> createControls();
     QString question() const;
     void announce();
     void describePicture();

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
+
+#include "ui/controls/ClassicLook.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -36,10 +38,7 @@ void Label::setColour(const QColor &colour)
 void Label::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QWidget *parent = parentWidget();
-    painter.fillRect(rect(),
-                     parent ? parent->palette().color(parent->backgroundRole())
-                            : palette().color(QPalette::Window));
+    painter.fillRect(rect(), ClassicLook::parentColour(this));
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(0, fontMetrics().ascent(), m_caption);
@@ -55,5 +54,5 @@ void Label::changeEvent(QEvent *event)
 void Label::autoSize()
 {
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.horizontalAdvance(m_caption), metrics.ascent() + metrics.descent());
+    resize(metrics.horizontalAdvance(m_caption), ClassicLook::textHeight(metrics));
 }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Bevel.h"
+#include "ui/controls/Bevel.h"
 
-#include "ui/ClassicLook.h"
+#include "ui/controls/ClassicLook.h"
 
 #include <QPainter>
 

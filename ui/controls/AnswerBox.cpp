@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/AnswerBox.h"
+#include "ui/controls/AnswerBox.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/PicturePainter.h"
+#include "ui/controls/PicturePainter.h"
 
-#include "ui/ClassicLook.h"
+#include "ui/controls/ClassicLook.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -118,7 +118,7 @@ void PicturePainter::operator()(const picture::TextOut &step)
     const QFontMetrics &metrics = *m_metrics;
     const QString text = QString::fromStdString(step.text);
     const QRect cell(step.x, step.y, metrics.horizontalAdvance(text),
-                     metrics.ascent() + metrics.descent());
+                     ClassicLook::textHeight(metrics));
     if (m_brushSolid)
         m_painter.fillRect(cell, m_brush);
     m_painter.setFont(*m_font);

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/CloseRequests.h"
+#include "ui/platform/CloseRequests.h"
 
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 
 #include <QApplication>
 #include <QWidget>

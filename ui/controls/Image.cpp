@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Image.h"
+#include "ui/controls/Image.h"
+
+#include "ui/controls/ClassicLook.h"
 
 #include <QImageReader>
 #include <QPainter>
+#include <QtDebug>
 
 Image::Image(const QString &resource, QWidget *parent)
     : QWidget(parent)
@@ -29,11 +32,15 @@ const QImage &Image::picture()
         QImageReader reader(m_resource, "svg");
         reader.setAutoDetectImageFormat(false);
         reader.setScaledSize(pixels);
-        const QWidget *parent = parentWidget();
-        reader.setBackgroundColor(parent ? parent->palette().color(parent->backgroundRole())
-                                         : palette().color(backgroundRole()));
+        reader.setBackgroundColor(ClassicLook::parentColour(this));
         m_picture = reader.read();
         m_picture.setDevicePixelRatio(ratio);
+        // A missing picture leaves the control blank; say so once, with the reader's reason.
+        if (m_picture.isNull() && !m_warned) {
+            m_warned = true;
+            qWarning("contafila: cannot draw %s: %s", qPrintable(m_resource),
+                     qPrintable(reader.errorString()));
+        }
     }
     return m_picture;
 }

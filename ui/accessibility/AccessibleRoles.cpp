@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/AccessibleRoles.h"
+#include "ui/accessibility/AccessibleRoles.h"
 
-#include "ui/LabelAccessible.h"
+#include "ui/accessibility/LabelAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

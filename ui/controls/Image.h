@@ -16,13 +16,16 @@ class Image : public QWidget
 public:
     Image(const QString &resource, QWidget *parent);
 
-    bool isLoaded() { return !picture().isNull(); }
+    // Whether the picture has been read: it is, once the control has been painted.
+    bool isLoaded() const { return !m_picture.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     const QImage &picture();
+
+    bool m_warned = false;
 
     QString m_resource;
     QImage m_picture;

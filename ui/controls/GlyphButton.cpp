@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/GlyphButton.h"
+#include "ui/controls/GlyphButton.h"
 
-#include "ui/ClassicLook.h"
-#include "ui/PictureFile.h"
+#include "ui/controls/ClassicLook.h"
+#include "ui/controls/PictureFile.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -66,7 +66,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
     const QFontMetrics metrics = fontMetrics();
     const QString plain = QString(m_caption).remove(QLatin1Char('&'));
     const int textWidth = metrics.horizontalAdvance(plain);
-    const int textHeight = metrics.ascent() + metrics.descent();
+    const int textHeight = ClassicLook::textHeight(metrics);
     const int shift = isDown() ? 1 : 0;
     const int left = (width() - GlyphSize - Spacing - textWidth) / 2 + shift;
     const int glyphTop = (height() - GlyphSize) / 2 + shift;

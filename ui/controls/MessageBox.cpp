@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/MessageBox.h"
+#include "ui/controls/MessageBox.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,20 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/ClassicLook.h"
-
-#include "ui/ClassicStyle.h"
+#include "ui/controls/ClassicLook.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
-
-#include <fontconfig/fontconfig.h>
+#include <QWidget>
 
 #include <cmath>
 
@@ -38,32 +36,22 @@ void ClassicLook::prepare()
         Qt::HighDpiScaleFactorRoundingPolicy::RoundPreferFloor);
 }
 
-// The dialog font is handed to fontconfig as the program's own font, where Qt finds it with the
-// machine's fonts when it first lists them, as it would had Qt been given it.
-void ClassicLook::readFontConfiguration()
+// The bitmap strike is drawn at its own size only where a logical pixel is a device pixel; at any
+// other ratio Qt would draw it small and letter-spaced.
+void ClassicLook::findFonts()
 {
-    FcInit();
-    s_dialogFontAdded = QFile::exists(dialogFontFile)
-        && FcConfigAppFontAddFile(nullptr,
-                                  reinterpret_cast<const FcChar8 *>(
-                                      QFile::encodeName(dialogFontFile).constData()));
-}
-
-void ClassicLook::findFonts(qreal devicePixelRatio)
-{
-    // The bitmap strike is drawn at its own size only where a logical pixel is a device pixel;
-    // at any other ratio Qt would draw it small and letter-spaced, and it is taken back before
-    // Qt lists the fonts.
-    if (s_dialogFontAdded && devicePixelRatio != 1.0)
-        FcConfigAppFontClear(nullptr);
-    else if (s_dialogFontAdded && QFontDatabase::hasFamily(DialogFamily))
-        s_dialogFamily = DialogFamily;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if ((!screen || screen->devicePixelRatio() == 1.0) && QFile::exists(dialogFontFile)) {
+        const int id = QFontDatabase::addApplicationFont(dialogFontFile);
+        if (QFontDatabase::applicationFontFamilies(id).contains(DialogFamily))
+            s_dialogFamily = DialogFamily;
+    }
     s_sansFamily = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : Arial;
 }
 
 void ClassicLook::apply(QApplication &application)
 {
-    application.setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Windows"))));
+    application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QPalette palette = application.style()->standardPalette();
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Window, clBtnFace);
@@ -86,6 +74,7 @@ void ClassicLook::apply(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, clBtnShadow);
     palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
     application.setPalette(palette);
+    findFonts();
     const QScreen *screen = QGuiApplication::primaryScreen();
     // The platform's own boxes use the classic dialog font as well.
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
@@ -126,4 +115,16 @@ int ClassicLook::windowFontPixels(double dpi)
 QString ClassicLook::family(const QString &classicFamily)
 {
     return classicFamily == Arial && !s_sansFamily.isEmpty() ? s_sansFamily : classicFamily;
+}
+
+int ClassicLook::textHeight(const QFontMetrics &metrics)
+{
+    return metrics.ascent() + metrics.descent();
+}
+
+QColor ClassicLook::parentColour(const QWidget *control)
+{
+    const QWidget *parent = control->parentWidget();
+    return parent ? parent->palette().color(parent->backgroundRole())
+                  : control->palette().color(QPalette::Window);
 }

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/RadioGroup.h"
+#include "ui/controls/RadioGroup.h"
+
+#include "ui/controls/ClassicLook.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -101,8 +103,7 @@ void RadioGroup::arrangeButtons()
 {
     if (m_buttons.isEmpty())
         return;
-    const QFontMetrics metrics = fontMetrics();
-    const int textHeight = metrics.ascent() + metrics.descent();
+    const int textHeight = ClassicLook::textHeight(fontMetrics());
     const auto count = static_cast<int>(m_buttons.size());
     const int available = height() - textHeight - 5;
     const int rowHeight = available / count;

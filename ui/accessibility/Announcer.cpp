@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Announcer.h"
+#include "ui/accessibility/Announcer.h"
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)

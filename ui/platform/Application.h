@@ -3,14 +3,13 @@
 
 #pragma once
 
-#include "ui/ClassicLook.h"
+#include "ui/controls/ClassicLook.h"
 
 #include <QApplication>
 #include <QRect>
 #include <QString>
 
 #include <exception>
-#include <thread>
 
 class QWidget;
 
@@ -21,14 +20,10 @@ class Application
 public:
     // Makes the application object as the program has it, with the classic look, its names
     // and its screen-reader roles, and runs body with it: the program, a test or a benchmark.
-    // The font configuration is read on a second thread while the application object connects
-    // to the display.
     template<class Body> static int run(int &argc, char **argv, Body body)
     {
-        prepare();
-        std::jthread fontConfiguration(&ClassicLook::readFontConfiguration);
+        ClassicLook::prepare();
         QApplication application(argc, argv);
-        fontConfiguration.join();
         setUp(application);
         return body(application);
     }
@@ -46,6 +41,5 @@ public:
     static void Terminate();
 
 private:
-    static void prepare();
     static void setUp(QApplication &application);
 };

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/LabelAccessible.h"
+#include "ui/accessibility/LabelAccessible.h"
 
-#include "ui/Label.h"
+#include "ui/controls/Label.h"
 
 LabelAccessible::LabelAccessible(QWidget *label)
     : QAccessibleWidget(label, QAccessible::StaticText)

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <QString>
@@ -15,16 +14,4 @@ inline QImage readPicture(const QString &resource, const char *format)
     QImageReader reader(resource, format);
     reader.setAutoDetectImageFormat(false);
     return reader.read();
-}
-
-// Qt learns which plugin reads which format by listing every image plugin's file, once a process;
-// asking once for a built-in format lists them without loading any. On any thread, once the
-// application object exists.
-inline void listPictureFormats()
-{
-    QBuffer nothing;
-    nothing.open(QIODevice::ReadOnly);
-    QImageReader reader(&nothing, "bmp");
-    reader.setAutoDetectImageFormat(false);
-    reader.canRead();
 }

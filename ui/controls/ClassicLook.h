@@ -8,8 +8,10 @@
 #include <QString>
 
 class QApplication;
+class QFontMetrics;
 class QPainter;
 class QRect;
+class QWidget;
 
 // The classic desktop look the window is drawn in: the "Windows" style, its grey palette, and
 // the classic dialog font where the machine has it.
@@ -34,15 +36,9 @@ public:
     // screen's scale is left to the window, which lays itself out for the screen's pixels per
     // inch as classic desktop programs do.
     static void prepare();
-
-    // Reads the machine's font configuration, the longest part of a first font look-up, and adds
-    // the classic dialog font to it; on any thread, also before the application object exists.
-    static void readFontConfiguration();
-    // Once readFontConfiguration has returned and the application object exists, on any thread:
-    // finds the families the window asks for. The classic dialog font is used only at a device
-    // pixel ratio of 1, where its one good strike is drawn as it is.
-    static void findFonts(qreal devicePixelRatio);
-    // Once findFonts has returned, on the application's thread and before any window is made.
+    // Once the application object exists and before any window is made: the style, the palette,
+    // the font families and the application's font. The classic dialog font is used only at a
+    // device pixel ratio of 1, where its one good strike is drawn as it is.
     static void apply(QApplication &application);
 
     // A one-pixel outline just inside the rectangle: top and left in one colour, bottom and right
@@ -55,9 +51,14 @@ public:
     // The installed family that stands for a classic one: the metric-compatible sans serif for
     // "Arial", asked for by its own name, so that no font request goes through the aliases.
     static QString family(const QString &classicFamily);
+    // The height of a text line in a font: its cell, without leading.
+    static int textHeight(const QFontMetrics &metrics);
+    // The colour a control without a background of its own stands on: its parent's.
+    static QColor parentColour(const QWidget *control);
 
 private:
-    static inline bool s_dialogFontAdded = false;
+    static void findFonts();
+
     static inline QString s_dialogFamily;
     static inline QString s_sansFamily;
 };

@@ -1,20 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Application.h"
+#include "ui/platform/Application.h"
 
 #include "drill/ConvertError.h"
-#include "ui/AccessibleRoles.h"
-#include "ui/AppInfo.h"
-#include "ui/ClassicLook.h"
-#include "ui/MessageBox.h"
-#include "ui/PictureFile.h"
+#include "ui/accessibility/AccessibleRoles.h"
+#include "ui/controls/ClassicLook.h"
+#include "ui/controls/MessageBox.h"
+#include "ui/platform/AppInfo.h"
 
-#include <QAccessible>
 #include <QCoreApplication>
-#include <QScreen>
-
-#include <thread>
 
 QString Application::titleFromFileName(const QString &path)
 {
@@ -49,11 +44,6 @@ void Application::Terminate()
     QCoreApplication::quit();
 }
 
-void Application::prepare()
-{
-    ClassicLook::prepare();
-}
-
 // The application name is the X11 window class and the desktop file name the Wayland app id, by
 // which a desktop finds the program's entry.
 void Application::setUp(QApplication &application)
@@ -61,16 +51,6 @@ void Application::setUp(QApplication &application)
     QApplication::setApplicationName(QLatin1String(AppInfo::Id));
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
-    // Listing the fonts and the image plugins is work; starting Qt's bridge to the screen reader,
-    // which asking whether one is active does, is mostly waiting for the session bus. They are
-    // done side by side: QFontDatabase and QImageReader may be used from any thread.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    std::jthread listing([ratio = screen ? screen->devicePixelRatio() : 1.0] {
-        ClassicLook::findFonts(ratio);
-        listPictureFormats();
-    });
     AccessibleRoles::install();
-    QAccessible::isActive();
-    listing.join();
     ClassicLook::apply(application);
 }

@@ -19,8 +19,6 @@ public:
     explicit CaretBlink(QObject *parent = nullptr);
     ~CaretBlink() override;
 
-    bool isBlinking() const { return m_blinking; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -19,7 +19,7 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    QWidget *m_window;
+    QWidget *m_window = nullptr;
     quint32 m_protocols = 0;
     quint32 m_deleteWindow = 0;
 };

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "picture/PictureStep.h"
-#include "ui/PicturePainter.h"
+#include "ui/controls/PicturePainter.h"
 
 #include <QWidget>
 
