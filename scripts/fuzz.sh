@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 mkdir -p build-fuzz/corpus
 for seed in '5' '05' ' 7' '-2147483648' '2147483647' '$FFFFFFFF' '0x1f' 'X00000000A' '+' 'ab'; do
     printf '%s' "$seed" > "build-fuzz/corpus/$(printf '%s' "$seed" | md5sum | cut -c1-12)"

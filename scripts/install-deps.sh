@@ -1,32 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that building, running and testing need, where any is missing.
+# Installs the Debian 12 packages that are missing, from the lists in debian/: what building and
+# running the program need (debian/control's Build-Depends, and the package's own Depends and
+# Recommends), and with "test" also what the tests need (debian/tests/control's test-suite
+# Depends), with the Italian locale the real-window tests run in.
+# usage: install-deps.sh [test]
 set -euo pipefail
+cd "$(dirname "$0")/.."
+with_tests=false
+[ "${1:-}" = test ] && with_tests=true
 
-packages=(
-    cmake g++ make clang-format clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-private-dev libqt6svg6 libgl-dev libfontconfig-dev
-    fonts-liberation fonts-wine
-    libxcb1-dev
-    xvfb xauth xdotool x11-utils imagemagick valgrind
-    openbox tint2 weston qt6-wayland
-    faketime libfaketime
-    dbus dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher xclip
-    desktop-file-utils appstream dpkg-dev
-    build-essential debhelper help2man lintian reuse man-db
-)
+# field FILE PARAGRAPH-KEY FIELD: the value of a field, continuation lines joined, in the
+# paragraph whose first line is PARAGRAPH-KEY.
+field() {
+    awk -v key="$2" -v name="$3" '
+        $0 == key { inside = 1 }
+        /^$/ { inside = 0; taking = 0 }
+        inside && /^[^ #]/ { taking = (index($0, name ":") == 1); if (taking) sub("^" name ":", "") }
+        inside && taking && !/^#/ { printf "%s ", $0 }' "$1"
+}
+# Relations a package manager can be given: no substitution variables, profiles or blanks.
+relations() {
+    tr ',' '\n' | sed -e 's/<[^>]*>//g' -e 's/^ *//' -e 's/ *$//' | grep -v -e '^$' -e '[$@]' \
+        | paste -sd ',' - | sed 's/,/, /g'
+}
+build=$(field debian/control "Source: contafila" Build-Depends | relations)
+run=$(field debian/control "Package: contafila" Depends | relations)
+recommended=$(field debian/control "Package: contafila" Recommends | relations)
+wanted=("$build" "$run" "$recommended")
+if $with_tests; then
+    wanted+=("$(field debian/tests/control "Tests: test-suite" Depends | relations)")
+fi
 
-missing=()
-for package in "${packages[@]}"; do
+# The first name of each relation, to ask dpkg whether it is there; debhelper-compat is the
+# compatibility level that debhelper provides.
+missing=false
+for package in $(printf '%s,' "${wanted[@]}" | tr ',' '\n' | sed -e 's/|.*//' -e 's/(.*)//' \
+    -e 's/ //g' -e 's/^debhelper-compat$/debhelper/'); do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
+        || { missing=true; break; }
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+italian=true
+$with_tests && ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && italian=false
+$missing || ! $italian || exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends)
+if $missing; then
+    echo "Installing what is missing of: ${wanted[*]}"
+    "${apt[@]}" update
+    "${apt[@]}" build-dep ./
+    "${apt[@]}" satisfy "${wanted[@]:1}"
+fi
+if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && $with_tests; then
+    "${as_root[@]}" sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    "${as_root[@]}" locale-gen
+fi

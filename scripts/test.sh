@@ -5,6 +5,7 @@
 # caches as they found them: programs run with a frozen clock use caches of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh test
 bash scripts/build.sh
 caches() { find /var/cache/fontconfig -type f -printf '%f %T@\n' 2>/dev/null | sort; }
 before=$(caches)
