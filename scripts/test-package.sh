@@ -8,7 +8,7 @@
 # --version and manual page are checked, and the package is removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh test
 source tests/desktop-lib.sh
 id=$(sed -n 's/^set(CONTAFILA_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 version=$(dpkg-parsechangelog -S Version)
@@ -49,14 +49,15 @@ installed=true
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
 check "the desktop entry starts the installed program" [ "$(command -v "${exec_line%% *}")" = /usr/bin/contafila ]
 started() {
-    bash tests/with-xvfb.sh bash -c '
+    LC_ALL=$1 LANG=$1 bash tests/with-xvfb.sh bash -c '
         '"$exec_line"' & program=$!
         window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
         [ -n "$window" ] || exit 1
         xdotool mousemove 900 700 key alt+e
         wait "$program"'
 }
-check "started from the desktop entry, it shows its window and ends with Alt+E" started
+check "started from the desktop entry, it shows its window and ends with Alt+E" started C.UTF-8
+check "the same in the Italian locale" started it_IT.UTF-8
 check "--help needs no display" bash -c 'env -u DISPLAY -u WAYLAND_DISPLAY contafila --help | grep -q "^Usage: contafila"'
 check "--version tells the version" bash -c '[ "$(env -u DISPLAY contafila --version)" = "contafila '"$version"'" ]'
 check "the installed program searches no library in the folder it is started from" \

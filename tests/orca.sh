@@ -30,7 +30,7 @@ printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n' \
     >"$HOME/.config/speech-dispatcher/speechd.conf"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-export LANG=C.UTF-8 LANGUAGE=
+export LANG=${LC_ALL:-C.UTF-8} LANGUAGE=
 set +e
 dbus-run-session -- bash -c '
     set -euo pipefail

@@ -8,6 +8,7 @@ and the error box. Orca writes each utterance to its debug log as SPEECH OUTPUT:
 usage: orca_test.py PROGRAM ORCA_LOG   (inside orca.sh)
 The clock is frozen so that the exercises are 21 : 3, 49 : 7, then with "PER  1" 8 : 1."""
 
+import gettext
 import os
 import re
 import subprocess
@@ -17,6 +18,13 @@ import time
 program, log = sys.argv[1], sys.argv[2]
 failures = []
 passes = 0
+
+# Orca speaks its own words and the roles' names in the desktop's language; the program's own
+# sentences are Italian in every locale.
+language = os.environ.get("LC_ALL") or os.environ.get("LANG") or "C"
+orca_words = gettext.translation("orca", "/usr/share/locale", [language], fallback=True)
+role_names = gettext.translation("at-spi2-core", "/usr/share/locale", [language], fallback=True)
+role = role_names.gettext
 
 
 def spoken():
@@ -64,7 +72,7 @@ def keys(*names):
 
 
 heard_until = 0
-if not wait_for("Orca", lambda: "Screen reader on." in spoken(), 60):
+if not wait_for("Orca", lambda: orca_words.gettext("Screen reader on.") in spoken(), 60):
     sys.exit("FAIL: Orca did not start")
 heard_until = len(spoken())
 
@@ -78,28 +86,31 @@ app = subprocess.Popen([program], env=environment)
 subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
 
 hears("the window, the answer box and the question when it appears",
-      "Contafila frame.", "Risposta text.", "Quante volte 3 è contenuto nel 21?")
+      f"Contafila {role('frame')}.", f"Risposta {role('text')}.",
+      "Quante volte 3 è contenuto nel 21?")
 keys("5", "Return")
-hears("a wrong answer and the score", "notification Sbagliato. Giuste 0, errori 1.")
+hears("a wrong answer and the score", f"{role('notification')} Sbagliato. Giuste 0, errori 1.")
 keys("BackSpace", "7", "Return")
 hears("a right answer, the score and the next question",
-      "notification Giusto! Giuste 1, errori 1. Quante volte 7 è contenuto nel 49?")
+      f"{role('notification')} Giusto! Giuste 1, errori 1. Quante volte 7 è contenuto nel 49?")
 keys("Tab")
-hears("ESCI by its name and role", "ESCI push button.")
+hears("ESCI by its name and role", f"ESCI {role('push button')}.")
 keys("Tab")
-hears("Info by its name and role", "Info push button.")
+hears("Info by its name and role", f"Info {role('push button')}.")
 keys("Tab")
-hears("FATTO by its name and role", "FATTO push button.")
+hears("FATTO by its name and role", f"FATTO {role('push button')}.")
 keys("Tab")
-hears("the selected divisor item by its name, role and state", "TUTTE.", "selected radio button")
+hears("the selected divisor item by its name, role and state", "TUTTE.",
+      f"{orca_words.pgettext('radiobutton', 'selected')} {role('radio button')}")
 keys("Down")
 hears("an arrow in the divisor group: the new choice, then the new question",
-      "notification PER  1. Quante volte 1 è contenuto nel 8?")
+      f"{role('notification')} PER  1. Quante volte 1 è contenuto nel 8?")
 keys("Tab", "Tab", "Return")
 hears("the information box's text when it opens",
-      "alert Information.", "contafila@example.org  Italia, 2026.", "OK push button.")
+      f"{role('alert')} Information.", "contafila@example.org  Italia, 2026.",
+      f"OK {role('push button')}.")
 keys("Escape")
-hears("back in the answer box after the box", "Risposta text.")
+hears("back in the answer box after the box", f"Risposta {role('text')}.")
 # With Orca, Insert is the screen reader's own key: the paste goes through the context menu.
 subprocess.run(["xclip", "-selection", "clipboard"], input=b"ab", check=True)
 keys("Menu")
@@ -107,7 +118,7 @@ keys("p")
 keys("Return")
 hears("the error box's text when it opens", "'ab' is not a valid integer value.")
 keys("Return")
-hears("back in the answer box after the error box", "Risposta text.")
+hears("back in the answer box after the error box", f"Risposta {role('text')}.")
 
 said = spoken()
 repeated = [a for a, b in zip(said, said[1:]) if a == b and not a.endswith(" ")]
@@ -117,7 +128,7 @@ if repeated:
 else:
     passes += 1
     print("PASS: nothing said twice in a row")
-announced = [s for s in said if s.startswith("notification ")]
+announced = [s for s in said if s.startswith(role("notification") + " ")]
 if len(announced) != len(set(announced)):
     failures.append("each announcement once")
     print(f"FAIL: an announcement was made twice: {announced!r}")
