@@ -5,9 +5,11 @@
 
 #include "ui/platform/AppInfo.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -30,6 +32,15 @@ Options:
   --version        show the version and exit
 )";
 
+// Writes the text out in full, or says on standard error why it could not.
+bool printed(const char *text)
+{
+    if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
+        return true;
+    std::fprintf(stderr, "contafila: %s\n", std::strerror(errno));
+    return false;
+}
+
 bool hasDisplay(int argc, char *argv[])
 {
     for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -46,13 +57,11 @@ bool hasDisplay(int argc, char *argv[])
 std::optional<int> CommandLine::earlyExit(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::fputs(Help, stdout);
-            return 0;
-        }
+        if (std::strcmp(argv[i], "--help") == 0)
+            return printed(Help) ? 0 : 1;
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("contafila %s\n", AppInfo::Version);
-            return 0;
+            const std::string version = std::string("contafila ") + AppInfo::Version + "\n";
+            return printed(version.c_str()) ? 0 : 1;
         }
     }
     if (!hasDisplay(argc, argv)) {

@@ -17,6 +17,12 @@ check "the program ends with status 1" [ "$status" -eq 1 ]
 check "it says so in one line, in Italian and English" \
     [ "$output" = "contafila: serve un desktop grafico / needs a graphical desktop (X11 or Wayland)" ]
 
+for option in --help --version; do
+    check "$option into a full device says so and ends with status 1" bash -c '
+        error=$("$1" "$2" 2>&1 >/dev/full); status=$?
+        [ "$status" -eq 1 ] && [ "$error" = "contafila: No space left on device" ]' _ "$program" "$option"
+done
+
 output=$(bash "$source_dir/scripts/run.sh" 2>&1 </dev/null)
 status=$?
 check "the run command fails" [ "$status" -ne 0 ]
