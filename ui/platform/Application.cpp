@@ -11,6 +11,9 @@
 
 #include <QCoreApplication>
 
+#include <cmath>
+#include <cstdio>
+
 QString Application::titleFromFileName(const QString &path)
 {
     const qsizetype separator
@@ -42,6 +45,22 @@ QRect Application::ShowException(const std::exception &error, QWidget *parent)
 void Application::Terminate()
 {
     QCoreApplication::quit();
+}
+
+void Application::refuseUnusableScaleFactor()
+{
+    const QByteArray given = qgetenv("QT_SCALE_FACTOR");
+    if (given.isEmpty())
+        return;
+    bool ok = false;
+    const double factor = given.toDouble(&ok);
+    if (ok && std::isfinite(factor) && factor > 0.0 && factor <= MaxScaleFactor)
+        return;
+    std::fprintf(stderr,
+                 "contafila: QT_SCALE_FACTOR=%s ignorato, non è un fattore di scala da 0 a %g / "
+                 "ignored, not a scale factor from 0 to %g\n",
+                 given.constData(), MaxScaleFactor, MaxScaleFactor);
+    qunsetenv("QT_SCALE_FACTOR");
 }
 
 // The application name is the X11 window class and the desktop file name the Wayland app id, by

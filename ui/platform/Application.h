@@ -22,6 +22,7 @@ public:
     // and its screen-reader roles, and runs body with it: the program, a test or a benchmark.
     template<class Body> static int run(int &argc, char **argv, Body body)
     {
+        refuseUnusableScaleFactor();
         ClassicLook::prepare();
         QApplication application(argc, argv);
         setUp(application);
@@ -40,6 +41,14 @@ public:
     // Ends the event loop once the current handler has returned.
     static void Terminate();
 
+    // Past this scale factor not even an 8K screen (7680 × 4320) holds the window's 627 × 474
+    // logical pixels.
+    static constexpr double MaxScaleFactor = 8.0;
+
 private:
+    // Qt takes QT_SCALE_FACTOR as it is given: zero, a negative, an infinite or a huge factor
+    // leaves it without a window it can make, and the program without a word. Such a factor is
+    // dropped, with one line on standard error, and the program runs at a ratio of 1.
+    static void refuseUnusableScaleFactor();
     static void setUp(QApplication &application);
 };
