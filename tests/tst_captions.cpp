@@ -45,6 +45,8 @@ class TestCaptions : public QObject
 private slots:
     void drawnAtTheRatiosSize_data();
     void drawnAtTheRatiosSize();
+    void captionsKeepTheirWidth_data();
+    void captionsKeepTheirWidth();
     void wholeWindowOnAFullHdScreenAtRatioTwo();
 };
 
@@ -77,6 +79,35 @@ void TestCaptions::drawnAtTheRatiosSize()
     QVERIFY2(height + rounding >= 0.9 * ratio * heightAtOne,
              qPrintable(QString("%1 px at ratio %2").arg(height).arg(ratio)));
     QVERIFY(height <= 1.5 * ratio * heightAtOne);
+}
+
+void TestCaptions::captionsKeepTheirWidth_data()
+{
+    QTest::addColumn<QString>("label");
+    // The caption's width in logical pixels at a ratio of 1 with the classic dialog font (the
+    // counters' captions are in the sans serif that stands for the larger classic sizes).
+    QTest::addColumn<int>("widthAtOne");
+    // clang-format off
+    QTest::newRow("QUANTE  VOLTE")          << "Label6"  << 211;
+    QTest::newRow("E' CONTENUTO  NEL")      << "Label8"  << 265;
+    QTest::newRow("SCRIVI IL RISULTATO...") << "Label14" << 405;
+    QTest::newRow("GIUSTE")                 << "Label9"  << 71;
+    QTest::newRow("ERRORI")                 << "Label30" << 74;
+    // clang-format on
+}
+
+// Only the window's own font is narrowed where the classic dialog font's stand-in is used; every
+// caption in another font keeps its width, in logical pixels, at every ratio and on a machine
+// without the classic font.
+void TestCaptions::captionsKeepTheirWidth()
+{
+    QFETCH(QString, label);
+    QFETCH(int, widthAtOne);
+    const auto form = UiTest::shownForm();
+    QVERIFY(form);
+    const int width = form->findChild<QWidget *>(label)->width();
+    QVERIFY2(std::abs(width - widthAtOne) <= 0.03 * widthAtOne,
+             qPrintable(QString("%1 px, %2 at a ratio of 1").arg(width).arg(widthAtOne)));
 }
 
 // At a ratio of 2 a 1920 × 1080 screen is 960 × 540 logical pixels: the window and every control

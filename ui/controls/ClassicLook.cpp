@@ -100,7 +100,10 @@ QFont ClassicLook::font(const QString &family, int pixelSize, bool bold, bool it
         font.setPixelSize(dialogStandInPixels);
         font.setStretch(dialogStandInStretch);
     } else {
+        // Set, not left to inherit: a control's font takes what it leaves unset from its
+        // parent's, and the window's font may be the narrowed stand-in.
         font.setPixelSize(pixelSize);
+        font.setStretch(QFont::Unstretched);
     }
     font.setBold(bold);
     font.setItalic(italic);
