@@ -29,6 +29,7 @@
 #include <QIcon>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 #include <map>
 
@@ -373,6 +374,34 @@ void TForm1::showFullScreenFrameless()
     showFullScreen();
     activateWindow();
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
+    followScreen(windowHandle()->screen());
+    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::followScreen);
+}
+
+// A screen that changes size (a projector plugged in, the resolution lowered) or goes away, so
+// that the window moves to another, leaves the window covering the screen it is on, with the
+// panel where start-up would have put it on that screen: no control is left off the screen.
+void TForm1::followScreen(QScreen *screen)
+{
+    if (!screen)
+        return;
+    if (screen != m_screen) {
+        if (m_screen)
+            disconnect(m_screen, &QScreen::geometryChanged, this, nullptr);
+        m_screen = screen;
+        connect(screen, &QScreen::geometryChanged, this, [this] { coverScreen(); });
+    }
+    coverScreen();
+}
+
+void TForm1::coverScreen()
+{
+    const QRect screen = m_screen->geometry();
+    if (geometry() != screen)
+        setGeometry(screen);
+    if (!isFullScreen())
+        showFullScreen();
+    placePanel(screen.width());
 }
 
 bool TForm1::event(QEvent *event)
@@ -446,13 +475,16 @@ void TForm1::PaintBox1Paint()
 
 void TForm1::FormCreate()
 {
-    Panel1->move(85, 75);
     Label14->move(20, 10);
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if (screen && screen->geometry().width() < NarrowScreen)
-        Panel1->move(0, 0);
+    placePanel(screen ? screen->geometry().width() : NarrowScreen);
     m_drill.random().Randomize();
     NewExercise();
+}
+
+void TForm1::placePanel(int screenWidth)
+{
+    Panel1->move(screenWidth < NarrowScreen ? QPoint(0, 0) : QPoint(85, 75));
 }
 
 void TForm1::RadioGroup1Click()

@@ -6,6 +6,8 @@
 #include "drill/Drill.h"
 #include "drill/DrillForm.h"
 
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 #include <memory>
@@ -98,6 +100,8 @@ private:
     void BitBtn2Click();
     void PaintBox1Paint();
     void FormCreate();
+    // The panel's place for a screen of this width, as start-up chooses it.
+    void placePanel(int screenWidth);
     void RadioGroup1Click();
     void RadioGroup2Click();
 
@@ -112,6 +116,8 @@ private:
     // After a modal box: the window is active again with the focus in the answer box, and a box
     // that stood over the picture leaves it to be painted again.
     void boxClosed(const QRect &globalArea);
+    void followScreen(QScreen *screen);
+    void coverScreen();
     // What the first frame need not wait for: the program's icon (the installed one's pictures,
     // built in) and the watch for close requests while a box is open.
     void finishStartUp();
@@ -144,4 +150,5 @@ private:
     int m_scaleNumerator = 1;
     int m_scaleDenominator = 1;
     QPoint m_cornerLabelOffset;
+    QPointer<QScreen> m_screen;
 };

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The screen changes size under the running program, as when a projector is plugged in: from
+# 1024 × 768 down to 640 × 480 and up to 1280 × 800, without a window manager or under openbox
+# with a tint2 panel. The window covers the screen each time, the panel stands where start-up
+# puts it for that width (85, 75, or 0, 0 below 800), the score is kept and the answer box still
+# takes the keys. Runs inside with-xvfb.sh on a 1280 × 800 screen.
+# usage: screen-change.sh PROGRAM [openbox]
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+export HOME=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+
+# Xvfb starts at its largest size; the other modes are added and the screen set to 1024 × 768.
+xrandr --newmode 1024x768_test 65.0 1024 1048 1184 1344 768 771 777 806
+xrandr --newmode 640x480_test 25.18 640 656 752 800 480 490 492 525
+xrandr --addmode screen 1024x768_test
+xrandr --addmode screen 640x480_test
+resize_screen() { xrandr --output screen --mode "$1" --fb "${1%_test}"; }
+resize_screen 1024x768_test
+
+if [ "${2:-}" = openbox ]; then
+    openbox --sm-disable &
+    wait_for 20 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+    tint2 >/dev/null 2>&1 &
+fi
+
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+# The errors counter in its box, as a picture; the box's top-left corner on the panel is 493, 232.
+counter() { import -window root -crop "92x65+$(($1 + 493))+$(($2 + 232))" "$HOME/$3.png"; }
+same_picture() { [ "$(compare -metric AE "$HOME/$1.png" "$HOME/$2.png" null: 2>&1)" = 0 ]; }
+covers() {
+    local geometry
+    geometry=$(xwininfo -id "$window")
+    grep -q 'Absolute upper-left X:  0$' <<<"$geometry" \
+        && grep -q 'Absolute upper-left Y:  0$' <<<"$geometry" \
+        && grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
+}
+cream_at() { [ "$(pixel "$1" "$2")" = "#FFFBF0" ]; }
+
+"$program" &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+[ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
+xdotool mousemove 900 700
+wait_for 20 cream_at 88 78 || { echo "FAIL: the panel did not show at 85, 75"; exit 1; }
+counter 85 75 zero
+# Zero is never the answer: one error.
+xdotool key 0 Return
+counted() { counter 85 75 one; ! same_picture one zero; }
+wait_for 20 counted || { echo "FAIL: the error was not counted"; exit 1; }
+
+resize_screen 640x480_test
+check "at 640 x 480 the window covers the screen" wait_for 20 covers 640 480
+check "the panel stands at 0, 0" wait_for 20 cream_at 3 3
+counter 0 0 after-lowering
+check "the score is kept" same_picture one after-lowering
+
+resize_screen 1280x800
+check "at 1280 x 800 the window covers the screen" wait_for 20 covers 1280 800
+check "the panel stands at 85, 75 again" wait_for 20 cream_at 88 78
+counter 85 75 after-raising
+check "the score is still kept" same_picture one after-raising
+
+xdotool key BackSpace 0 Return
+counted_again() { counter 85 75 two; ! same_picture one two; }
+check "the answer box still takes the keys" wait_for 20 counted_again
+xdotool key alt+e
+check "Alt+E ends the program with status 0" wait "$pid"
+finish
