@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/controls/ClassicLook.h"
+#include "ui/platform/StartUpMessages.h"
 
 #include <QApplication>
 #include <QRect>
@@ -24,7 +25,9 @@ public:
     {
         refuseUnusableScaleFactor();
         ClassicLook::prepare();
+        StartUpMessages held(argc, argv);
         QApplication application(argc, argv);
+        held.release();
         setUp(application);
         return body(application);
     }
