@@ -103,8 +103,9 @@ keys("Tab")
 hears("the selected divisor item by its name, role and state", "TUTTE.",
       f"{orca_words.pgettext('radiobutton', 'selected')} {role('radio button')}")
 keys("Down")
-hears("an arrow in the divisor group: the new choice, then the new question",
-      f"{role('notification')} PER  1. Quante volte 1 è contenuto nel 8?")
+hears("an arrow in the divisor group: the new choice, then the new question, with the article "
+      "Italian puts before 8",
+      f"{role('notification')} PER  1. Quante volte 1 è contenuto nell'8?")
 keys("Tab", "Tab", "Return")
 hears("the information box's text when it opens",
       f"{role('alert')} Information.", "contafila@example.org  Italia, 2026.",
@@ -114,7 +115,8 @@ hears("back in the answer box after the box", f"Risposta {role('text')}.")
 # With Orca, Insert is the screen reader's own key: the paste goes through the context menu.
 subprocess.run(["xclip", "-selection", "clipboard"], input=b"ab", check=True)
 keys("Menu")
-keys("p")
+# The context menu is Qt's own, in the desktop's language: "&Paste", "&Incolla".
+keys("i" if language.startswith("it") else "p")
 keys("Return")
 hears("the error box's text when it opens", "'ab' is not a valid integer value.")
 keys("Return")

@@ -304,10 +304,21 @@ QList<QWidget *> TForm1::createControls()
     return inTabOrder;
 }
 
+// "in" and the article before a number as it is said: "nell'8" (otto), "nell'11" (undici),
+// "nell'80" (ottanta), "nell'1" (uno), but "nel 9" and "nel 18".
+QString TForm1::inThe(const QString &number)
+{
+    const bool vowel = number == QLatin1String("1") || number == QLatin1String("11")
+        || (number.startsWith(QLatin1Char('8')) && number.size() <= 2);
+    return vowel ? QStringLiteral("nell'") + number : QStringLiteral("nel ") + number;
+}
+
+// Spoken, the question says what the screen shows in words Italian puts together; the screen
+// keeps its own caption, "E' CONTENUTO  NEL".
 QString TForm1::question() const
 {
-    return QStringLiteral("Quante volte %1 è contenuto nel %2?")
-        .arg(Label5->Caption(), Label7->Caption());
+    return QStringLiteral("Quante volte %1 è contenuto %2?")
+        .arg(Label5->Caption(), inThe(Label7->Caption()));
 }
 
 // One sentence after each action, made from what the screen now shows: the choice made, whether

@@ -128,6 +128,7 @@ private:
     static std::span<const ControlRow> formDescription();
     QList<QWidget *> createControls();
     QString question() const;
+    static QString inThe(const QString &number);
     void announce();
     void describePicture();
     ::Label *labelFor(drill::DrillForm::Caption label) const;

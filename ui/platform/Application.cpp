@@ -10,6 +10,9 @@
 #include "ui/platform/AppInfo.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -70,6 +73,12 @@ void Application::setUp(QApplication &application)
     QApplication::setApplicationName(QLatin1String(AppInfo::Id));
     QApplication::setApplicationVersion(QLatin1String(AppInfo::Version));
     QGuiApplication::setDesktopFileName(QLatin1String(AppInfo::Id));
+    // What Qt draws itself, a text field's context menu among it, in the desktop's language; the
+    // window's own texts are the same in every locale.
+    auto *translator = new QTranslator(&application);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
     AccessibleRoles::install();
     ClassicLook::apply(application);
 }
