@@ -4,10 +4,10 @@
 #include "app/CommandLine.h"
 
 #include "ui/platform/AppInfo.h"
+#include "ui/platform/Desktop.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -41,17 +41,6 @@ bool printed(const char *text)
     return false;
 }
 
-bool hasDisplay(int argc, char *argv[])
-{
-    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (const char *value = std::getenv(variable); value && *value)
-            return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0)
-            return true;
-    return false;
-}
-
 } // namespace
 
 std::optional<int> CommandLine::earlyExit(int argc, char *argv[])
@@ -64,10 +53,8 @@ std::optional<int> CommandLine::earlyExit(int argc, char *argv[])
             return printed(version.c_str()) ? 0 : 1;
         }
     }
-    if (!hasDisplay(argc, argv)) {
-        std::fputs("contafila: serve un desktop grafico / needs a graphical desktop (X11 or "
-                   "Wayland)\n",
-                   stderr);
+    if (!Desktop::given(argc, argv)) {
+        std::fputs(Desktop::noDesktopMessage(), stderr);
         return 1;
     }
     return std::nullopt;

@@ -4,8 +4,9 @@
 # Installs the Debian 12 packages that are missing, from the lists in debian/: what building and
 # running the program need (debian/control's Build-Depends, and the package's own Depends and
 # Recommends), and with "test" also what the tests need (debian/tests/control's test-suite
-# Depends), with the Italian locale the real-window tests run in.
-# usage: install-deps.sh [test]
+# Depends), with the Italian locale the real-window tests run in; with "windows" only what
+# building the Windows program and testing it under Wine need (its Depends there).
+# usage: install-deps.sh [test|windows]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 with_tests=false
@@ -29,6 +30,9 @@ build=$(field debian/control "Source: contafila" Build-Depends | relations)
 run=$(field debian/control "Package: contafila" Depends | relations)
 recommended=$(field debian/control "Package: contafila" Recommends | relations)
 wanted=("$build" "$run" "$recommended")
+if [ "${1:-}" = windows ]; then
+    wanted=("$(field debian/tests/control "Tests: windows-build" Depends | relations)")
+fi
 if $with_tests; then
     wanted+=("$(field debian/tests/control "Tests: test-suite" Depends | relations)")
 fi
@@ -51,8 +55,12 @@ apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-insta
 if $missing; then
     echo "Installing what is missing of: ${wanted[*]}"
     "${apt[@]}" update
-    "${apt[@]}" build-dep ./
-    "${apt[@]}" satisfy "${wanted[@]:1}"
+    if [ "${1:-}" = windows ]; then
+        "${apt[@]}" satisfy "${wanted[@]}"
+    else
+        "${apt[@]}" build-dep ./
+        "${apt[@]}" satisfy "${wanted[@]:1}"
+    fi
 fi
 if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && $with_tests; then
     "${as_root[@]}" sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen

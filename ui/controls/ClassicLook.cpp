@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString dialogFontFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
 // The classic dialog font is a bitmap font whose only usable strike is the 13-pixel cell of
 // 11-pixel characters; every other size is drawn in the metric-compatible sans serif.
 // Where the strike cannot be used, its stand-in is drawn with capitals as tall as the strike's
@@ -38,10 +37,13 @@ void ClassicLook::prepare()
 
 // The bitmap strike is drawn at its own size only where a logical pixel is a device pixel; at any
 // other ratio Qt would draw it small and letter-spaced.
-void ClassicLook::findFonts()
+void ClassicLook::findFonts(const QString &dialogFontFile)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    if ((!screen || screen->devicePixelRatio() == 1.0) && QFile::exists(dialogFontFile)) {
+    const bool oneToOne = !screen || screen->devicePixelRatio() == 1.0;
+    if (oneToOne && dialogFontFile.isEmpty() && QFontDatabase::hasFamily(DialogFamily)) {
+        s_dialogFamily = DialogFamily;
+    } else if (oneToOne && QFile::exists(dialogFontFile)) {
         const int id = QFontDatabase::addApplicationFont(dialogFontFile);
         if (QFontDatabase::applicationFontFamilies(id).contains(DialogFamily))
             s_dialogFamily = DialogFamily;
@@ -49,7 +51,7 @@ void ClassicLook::findFonts()
     s_sansFamily = QFontDatabase::hasFamily(metricCompatibleSans) ? metricCompatibleSans : Arial;
 }
 
-void ClassicLook::apply(QApplication &application)
+void ClassicLook::apply(QApplication &application, const QString &dialogFontFile)
 {
     application.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     QPalette palette = application.style()->standardPalette();
@@ -74,7 +76,7 @@ void ClassicLook::apply(QApplication &application)
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, clBtnShadow);
     palette.setColor(QPalette::Disabled, QPalette::Text, clBtnShadow);
     application.setPalette(palette);
-    findFonts();
+    findFonts(dialogFontFile);
     const QScreen *screen = QGuiApplication::primaryScreen();
     // The platform's own boxes use the classic dialog font as well.
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;

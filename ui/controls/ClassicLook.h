@@ -37,9 +37,10 @@ public:
     // inch as classic desktop programs do.
     static void prepare();
     // Once the application object exists and before any window is made: the style, the palette,
-    // the font families and the application's font. The classic dialog font is used only at a
-    // device pixel ratio of 1, where its one good strike is drawn as it is.
-    static void apply(QApplication &application);
+    // the font families and the application's font. The classic dialog font, from its file or
+    // the system's own where there is no file, is used only at a device pixel ratio of 1, where
+    // its one good strike is drawn as it is.
+    static void apply(QApplication &application, const QString &dialogFontFile);
 
     // A one-pixel outline just inside the rectangle: top and left in one colour, bottom and right
     // in another, every pixel placed exactly.
@@ -57,7 +58,7 @@ public:
     static QColor parentColour(const QWidget *control);
 
 private:
-    static void findFonts();
+    static void findFonts(const QString &dialogFontFile);
 
     static inline QString s_dialogFamily;
     static inline QString s_sansFamily;

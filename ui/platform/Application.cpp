@@ -8,6 +8,7 @@
 #include "ui/controls/ClassicLook.h"
 #include "ui/controls/MessageBox.h"
 #include "ui/platform/AppInfo.h"
+#include "ui/platform/Desktop.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -80,5 +81,5 @@ void Application::setUp(QApplication &application)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     AccessibleRoles::install();
-    ClassicLook::apply(application);
+    ClassicLook::apply(application, Desktop::classicDialogFontFile());
 }

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/platform/Desktop.h"
+
+#include <cstdlib>
+#include <cstring>
+
+bool Desktop::given(int argc, char *argv[])
+{
+    for (const char *variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char *value = std::getenv(variable); value && *value)
+            return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0)
+            return true;
+    return false;
+}
+
+const char *Desktop::noDesktopMessage()
+{
+    return "contafila: serve un desktop grafico / needs a graphical desktop (X11 or Wayland)\n";
+}
+
+// The classic dialog font as Wine's fonts package ships it, outside fontconfig's folders.
+QString Desktop::classicDialogFontFile()
+{
+    return QStringLiteral("/usr/share/wine/fonts/ms_sans_serif.ttf");
+}
