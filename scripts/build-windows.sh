@@ -35,7 +35,7 @@ if [ ! -f "$qt/.complete" ]; then
     mkdir -p "$work/apt/lists/partial"
     printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
         >"$work/apt/sources.sources"
-    apt_private=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/apt"
+    apt_private=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/apt"
         -o Dir::State::Lists="$work/apt/lists")
     apt-get "${apt_private[@]}" -q update >/dev/null
     (cd "$work" && apt-get "${apt_private[@]}" -q source --only-source qt6-base >/dev/null 2>&1)
@@ -55,6 +55,12 @@ if [ ! -f "$qt/.complete" ]; then
     (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$work/qtsvg-everywhere-src-$qt_version" \
         >"$work/qtsvg.log" 2>&1 && cmake --build . --parallel "$(nproc)" >>"$work/qtsvg.log" 2>&1 \
         && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; exit 1; }
+    # The licences that go with the libraries a Windows user gets: Qt's, and the compiler's
+    # run-time libraries'.
+    mkdir -p "$qt/licences"
+    cp "$qtbase"/LICENSES/LGPL-3.0-only.txt "$qt/licences/Qt-LGPL-3.0-only.txt"
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$qt/licences/MinGW-gcc-runtime.txt"
+    cp /usr/share/doc/mingw-w64-common/copyright "$qt/licences/MinGW-w64-runtime.txt"
     touch "$qt/.complete"
     rm -rf "$work"
     trap - EXIT
@@ -64,5 +70,39 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$source/tests/wine-run.sh" \
     -DCONTAFILA_BENCHMARKS=OFF >build-windows.log 2>&1 || { tail -n 40 build-windows.log; exit 1; }
 cmake --build build-windows --parallel "$(nproc)"
+echo "$qt" >build-windows/qt-prefix
+
+# What a Windows user gets: the program, the Qt libraries and plugins it loads, the compiler's
+# run-time libraries, Qt's translations, the licences; as a folder to zip and to install.
+version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+stage=build-windows/stage/contafila
+rm -rf build-windows/stage
+mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/translations" "$stage/licences" dist
+cp build-windows/app/contafila.exe "$stage/"
+for library in Qt6Core Qt6Gui Qt6Widgets Qt6Svg; do
+    cp "$qt/bin/$library.dll" "$stage/"
+done
+cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$qt/plugins/imageformats/qsvg.dll" "$stage/imageformats/"
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" "$stage/"
+cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
+cp /usr/share/qt6/translations/qtbase_it.qm "$stage/translations/"
+printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
+cp LICENSE "$stage/licences/contafila-GPL-3.0-or-later.txt"
+cp "$qt/licences/"* "$stage/licences/"
+find "$stage" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+find build-windows/stage -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+zip_file=$PWD/dist/contafila-$version-windows-x86_64.zip
+rm -f "$zip_file"
+(cd build-windows/stage && find contafila | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
+echo "dist/$(basename "$zip_file")"
+setup=$PWD/dist/contafila-$version-windows-x86_64-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGE="build-windows/stage/contafila" -DOUTFILE="$setup" \
+    packaging/windows/contafila.nsi
+touch -d "@$SOURCE_DATE_EPOCH" "$setup"
+echo "dist/$(basename "$setup")"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Windows program of the build under wine64, as CTest runs a test program natively: its
+# exit status is the program's, a crash fails, and what a Qt test prints reaches the log.
+# Wine hides QT_* variables from Windows programs and passes WINEQT_* on as QT_*; a crash would
+# exit 0 while Wine's debugger is enabled; Qt's test output is reliable only through a file.
+# usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]   (with CONTAFILA_QT_PREFIX set)
+set -uo pipefail
+program=$1
+shift
+prefix=${CONTAFILA_WINE_PREFIX:-$(dirname "$program")/wine-prefix}
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+export WINEPATH="Z:${CONTAFILA_QT_PREFIX//\//\\}\\bin"
+export QT_PLUGIN_PATH=$CONTAFILA_QT_PREFIX/plugins
+# Qt 6.4's thread-local regular expression JIT stack can crash at a thread's exit under Wine.
+export QT_ENABLE_REGEXP_JIT=0
+# The offscreen platform reads its fonts from a folder: the classic dialog font and the sans
+# serif that stands for Arial.
+if [ -z "${QT_QPA_FONTDIR:-}" ]; then
+    fonts=$WINEPREFIX/contafila-fonts
+    mkdir -p "$fonts"
+    ln -sf /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf "$fonts/"
+    [ -f /usr/share/wine/fonts/ms_sans_serif.ttf ] && ln -sf /usr/share/wine/fonts/ms_sans_serif.ttf "$fonts/"
+    export QT_QPA_FONTDIR=$fonts
+fi
+for variable in $(compgen -e | grep '^QT_'); do
+    export "WINE$variable=${!variable}"
+done
+if [[ $(basename "$program") == tst_* ]]; then
+    output=$(mktemp)
+    wine "$program" "$@" -o "$output,txt"
+    status=$?
+    tr -d '\r' <"$output"
+    rm -f "$output"
+    exit $status
+fi
+exec wine "$program" "$@"
