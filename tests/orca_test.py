@@ -114,9 +114,21 @@ keys("Escape")
 hears("back in the answer box after the box", f"Risposta {role('text')}.")
 # With Orca, Insert is the screen reader's own key: the paste goes through the context menu.
 subprocess.run(["xclip", "-selection", "clipboard"], input=b"ab", check=True)
+def windows():
+    shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.pid)],
+                           capture_output=True, text=True).stdout
+    return len(shown.split())
+
+
+# Each key waits for the menu it opens or closes: a slow build would take them ahead of it.
+alone = windows()
 keys("Menu")
+if not wait_for("the context menu", lambda: windows() > alone):
+    failures.append("the context menu opens")
 # The context menu is Qt's own, in the desktop's language: "&Paste", "&Incolla".
 keys("i" if language.startswith("it") else "p")
+if not wait_for("the context menu to close", lambda: windows() == alone):
+    failures.append("the context menu closes")
 keys("Return")
 hears("the error box's text when it opens", "'ab' is not a valid integer value.")
 keys("Return")
