@@ -82,7 +82,7 @@ export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/n
 stage=build-windows/stage/contafila
 rm -rf build-windows/stage
 mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/translations" "$stage/licences" dist
-cp build-windows/app/contafila.exe "$stage/"
+cp build-windows/contafila.exe "$stage/"
 for library in Qt6Core Qt6Gui Qt6Widgets Qt6Svg; do
     cp "$qt/bin/$library.dll" "$stage/"
 done
@@ -102,7 +102,7 @@ rm -f "$zip_file"
 (cd build-windows/stage && find contafila | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
 echo "dist/$(basename "$zip_file")"
 setup=$PWD/dist/contafila-$version-windows-x86_64-setup.exe
-makensis -V2 -DVERSION="$version" -DSTAGE="build-windows/stage/contafila" -DOUTFILE="$setup" \
+makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/build-windows/stage/contafila" -DOUTFILE="$setup" \
     packaging/windows/contafila.nsi
 touch -d "@$SOURCE_DATE_EPOCH" "$setup"
 echo "dist/$(basename "$setup")"

@@ -9,13 +9,16 @@
 set -uo pipefail
 program=$1
 shift
-prefix=${CONTAFILA_WINE_PREFIX:-$(dirname "$program")/wine-prefix}
+prefix=$(realpath -m "${CONTAFILA_WINE_PREFIX:-$(dirname "$program")/wine-prefix}")
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
     wineserver --wait
 fi
-export WINEPATH="Z:${CONTAFILA_QT_PREFIX//\//\\}\\bin"
+# Qt's libraries, and the compiler's run-time libraries they and the program need.
+windows_path() { echo "Z:${1//\//\\}"; }
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="$(windows_path "$CONTAFILA_QT_PREFIX/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH=$CONTAFILA_QT_PREFIX/plugins
 # Qt 6.4's thread-local regular expression JIT stack can crash at a thread's exit under Wine.
 export QT_ENABLE_REGEXP_JIT=0

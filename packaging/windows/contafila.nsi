@@ -29,7 +29,7 @@ VIAddVersionKey "FileDescription" "${APPNAME} installer"
 VIAddVersionKey "CompanyName" "Contafila developers"
 VIAddVersionKey "LegalCopyright" "GPL-3.0-or-later"
 
-!insertmacro MUI_PAGE_LICENSE "${STAGE}\licences\contafila-GPL-3.0-or-later.txt"
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/licences/contafila-GPL-3.0-or-later.txt"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -47,7 +47,7 @@ FunctionEnd
 
 Section "Contafila"
     SetOutPath "$INSTDIR"
-    File /r "${STAGE}\*"
+    File /r "${STAGE}/*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortCut "$SMPROGRAMS\${APPNAME}.lnk" "$INSTDIR\contafila.exe" "" "$INSTDIR\contafila.exe" 0
     WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${APPNAME}"
