@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """Listens to what Orca says while a child uses the program with the keyboard: the start, a wrong
-and a right answer, Tab through the buttons, an arrow in the divisor group, the information box
-and the error box. Orca writes each utterance to its debug log as SPEECH OUTPUT: '...'.
+and a right answer, Tab through the buttons, an arrow in the divisor group, the information box,
+the error box and a calm build. Orca writes each utterance to its debug log as
+SPEECH OUTPUT: '...'.
 
 usage: orca_test.py PROGRAM ORCA_LOG   (inside orca.sh)
 The clock is frozen so that the exercises are 21 : 3, 49 : 7, then with "PER  1" 8 : 1."""
@@ -87,7 +88,7 @@ subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
 
 hears("the window, the answer box and the question when it appears",
       f"Contafila {role('frame')}.", f"Risposta {role('text')}.",
-      "Quante volte 3 è contenuto nel 21?")
+      "Scrivi il risultato. Quante volte 3 è contenuto nel 21?")
 keys("5", "Return")
 hears("a wrong answer and the score", f"{role('notification')} Sbagliato. Giuste 0, errori 1.")
 keys("BackSpace", "7", "Return")
@@ -133,6 +134,10 @@ keys("Return")
 hears("the error box's text when it opens", "'ab' is not a valid integer value.")
 keys("Return")
 hears("back in the answer box after the error box", f"Risposta {role('text')}.")
+keys("Tab", "Tab", "Tab", "Tab", "Tab", "Up")
+hears("a calm build: while the rows are drawn, then when the answer can be typed",
+      f"{role('notification')} Aspetta: disegno le file.",
+      f"{role('notification')} Ora puoi scrivere il risultato.", seconds=40)
 
 said = spoken()
 repeated = [a for a, b in zip(said, said[1:]) if a == b and not a.endswith(" ")]
@@ -142,6 +147,13 @@ if repeated:
 else:
     passes += 1
     print("PASS: nothing said twice in a row")
+instructions = [s for s in said if "Scrivi il risultato." in s]
+if len(instructions) != 1:
+    failures.append("the instruction once")
+    print(f"FAIL: the instruction was said {len(instructions)} times: {instructions!r}")
+else:
+    passes += 1
+    print("PASS: the instruction once")
 announced = [s for s in said if s.startswith(role("notification") + " ")]
 if len(announced) != len(set(announced)):
     failures.append("each announcement once")

@@ -93,6 +93,13 @@ TForm1::TForm1(QWidget *parent)
     connect(PaintBox1, &PaintBox::Paint, this, &TForm1::guarded<&TForm1::PaintBox1Paint>);
     connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::guarded<&TForm1::RadioGroup1Click>);
     connect(RadioGroup2, &RadioGroup::Click, this, &TForm1::guarded<&TForm1::RadioGroup2Click>);
+    // Keys wait while the rows are drawn one by one: a child who cannot see them hears when.
+    connect(PaintBox1, &PaintBox::stageShown, this, [this](int stage) {
+        if (stage == 1)
+            m_announcer->say(QStringLiteral("Aspetta: disegno le file."));
+    });
+    connect(PaintBox1, &PaintBox::built, this,
+            [this] { m_announcer->say(QStringLiteral("Ora puoi scrivere il risultato.")); });
 
     guarded<&TForm1::FormCreate>();
 }
@@ -342,15 +349,22 @@ void TForm1::announce()
         m_announcer->say(sentence.join(QLatin1Char(' ')));
 }
 
-// Reached by the keyboard or with the window, the answer box is described by the question;
-// reached from a choice or a check, by nothing yet: what that action brings is announced next.
+// Reached by the keyboard or with the window, the answer box is described by the question, the
+// first time with the instruction the screen shows under it; reached from a choice or a check, by
+// nothing yet: what that action brings is announced next.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Edit1 && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byTheChild = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
             || reason == Qt::ActiveWindowFocusReason;
-        const QString description = byTheChild ? question() : QString();
+        QString description;
+        if (byTheChild && !m_instructionSpoken) {
+            description = QStringLiteral("Scrivi il risultato. ") + question();
+            m_instructionSpoken = true;
+        } else if (byTheChild) {
+            description = question();
+        }
         if (Edit1->accessibleDescription() != description)
             Edit1->setAccessibleDescription(description);
     }

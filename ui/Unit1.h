@@ -145,6 +145,7 @@ private:
     enum class Verdict { None, Right, Wrong };
     Verdict m_verdict = Verdict::None;
     bool m_questionChanged = false;
+    bool m_instructionSpoken = false;
     QString m_choice;
     Announcer *m_announcer = nullptr;
     std::unique_ptr<CloseRequests> m_closeRequests;

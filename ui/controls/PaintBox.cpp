@@ -18,6 +18,7 @@ void PaintBox::Repaint()
 {
     if (isBuilding())
         return;
+    bool staged = false;
     for (int stage = 1;; ++stage) {
         m_stage = stage;
         m_stop = {};
@@ -25,12 +26,15 @@ void PaintBox::Repaint()
         const PicturePainter::Stop stop = m_stop;
         if (stop.pauseMilliseconds <= 0)
             break;
+        staged = true;
         emit stageShown(stage);
         wait(m_pauseOverride.value_or(stop.pauseMilliseconds));
         if (!stop.more)
             break;
     }
     m_stage = 0;
+    if (staged)
+        emit built();
 }
 
 void PaintBox::draw(const picture::PicturePlan &plan)

@@ -35,6 +35,8 @@ signals:
     void Paint();
     // A stage has been painted and is about to stay on screen for its pause.
     void stageShown(int stage);
+    // A picture shown stage by stage is complete, and the input it held is handled next.
+    void built();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
