@@ -5,9 +5,9 @@
 
 #include <optional>
 
-// What the program answers before it needs a display: --help and --version, and a clear word
-// when there is no graphical desktop to show the window on. Every other argument is left to the
-// toolkit, which takes its own options and ignores the rest.
+// What the program answers before it needs a display: --help and --version, an option or an
+// argument it does not know (status 2), and a clear word when there is no graphical desktop to
+// show the window on. The toolkit's own options are left to it.
 class CommandLine
 {
 public:

@@ -62,5 +62,5 @@ check "--help needs no display" bash -c 'env -u DISPLAY -u WAYLAND_DISPLAY conta
 check "--version tells the version" bash -c '[ "$(env -u DISPLAY contafila --version)" = "contafila '"$version"'" ]'
 check "the installed program searches no library in the folder it is started from" \
     bash tests/check-runpath.sh /usr/bin/contafila
-check "the manual page is installed" bash -c 'man -w contafila | grep -q "/usr/share/man/man1/contafila.1"'
+check "the manual pages are installed, in English and Italian" bash -c 'man -w contafila | grep -q "/usr/share/man/man1/contafila.1" && man -L it -w contafila | grep -q "/usr/share/man/it/man1/contafila.1"'
 finish

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Without any display the program and the README's run command say in one line that a graphical
-# desktop is needed, and end with a failure status, before anything is built or shown.
+# desktop is needed, the program in the desktop's language, and end with a failure status, before
+# anything is built or shown.
 # usage: no-display.sh PROGRAM SOURCE_DIR
 set -uo pipefail
 program=$1
@@ -14,8 +15,11 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 output=$("$program" 2>&1)
 status=$?
 check "the program ends with status 1" [ "$status" -eq 1 ]
-check "it says so in one line, in Italian and English" \
-    [ "$output" = "contafila: serve un desktop grafico / needs a graphical desktop (X11 or Wayland)" ]
+case "${LC_ALL:-${LANG:-C}}" in
+it*) expected="contafila: serve un desktop grafico (X11 o Wayland)" ;;
+*) expected="contafila: needs a graphical desktop (X11 or Wayland)" ;;
+esac
+check "it says so in one line, in the desktop's language" [ "$output" = "$expected" ]
 
 for option in --help --version; do
     check "$option into a full device says so and ends with status 1" bash -c '

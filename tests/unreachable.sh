@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A display that cannot be reached, through the variables or the toolkit's options: the program
-# says so in one line of its own, in Italian and English, and ends with status 1; never a signal,
-# a core, or the toolkit's advice to reinstall.
+# says so in one line of its own, in the desktop's language, and ends with status 1; never a
+# signal, a core, or the toolkit's advice to reinstall.
 # usage: unreachable.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -13,6 +13,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+case "${LC_ALL:-${LANG:-C}}" in
+it*) expected='^contafila: il desktop grafico non risponde (' ;;
+*) expected='^contafila: cannot reach the graphical desktop (' ;;
+esac
 
 refused() {
     env XDG_RUNTIME_DIR="$work/runtime" "$@" "$program" "${arguments[@]}" 2>"$work/error"
@@ -20,7 +24,7 @@ refused() {
     local said
     said=$(cat "$work/error")
     [ "$status" -eq 1 ] && [ "$(wc -l <<<"$said")" -eq 1 ] \
-        && grep -q '^contafila: il desktop grafico non risponde / cannot reach the graphical desktop (' <<<"$said" \
+        && grep -q "$expected" <<<"$said" \
         || { echo "status $status, said: $said"; return 1; }
 }
 

@@ -3,6 +3,8 @@
 
 #include "ui/platform/Desktop.h"
 
+#include "ui/platform/Translation.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -17,9 +19,11 @@ bool Desktop::given(int argc, char *argv[])
     return false;
 }
 
-const char *Desktop::noDesktopMessage()
+QString Desktop::noDesktopMessage()
 {
-    return "contafila: serve un desktop grafico / needs a graphical desktop (X11 or Wayland)\n";
+    return Translation::text(
+        "Desktop",
+        QT_TRANSLATE_NOOP("Desktop", "contafila: needs a graphical desktop (X11 or Wayland)"));
 }
 
 // The classic dialog font as Wine's fonts package ships it, outside fontconfig's folders.

@@ -12,8 +12,8 @@ class Desktop
 public:
     // Whether a graphical desktop was given to the program at all, before the toolkit looks.
     static bool given(int argc, char *argv[]);
-    // What to say when none was.
-    static const char *noDesktopMessage();
+    // What to say when none was: one line, in the desktop's language.
+    static QString noDesktopMessage();
     // A file holding the classic dialog font where the system has no font of that name, or
     // nothing where it has one.
     static QString classicDialogFontFile();

@@ -9,9 +9,9 @@ bool Desktop::given(int, char *[])
     return true;
 }
 
-const char *Desktop::noDesktopMessage()
+QString Desktop::noDesktopMessage()
 {
-    return "";
+    return {};
 }
 
 // "MS Sans Serif" is one of the system's own fonts, found by its name.

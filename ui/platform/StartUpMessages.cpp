@@ -3,6 +3,8 @@
 
 #include "ui/platform/StartUpMessages.h"
 
+#include "ui/platform/Translation.h"
+
 #include <QMessageLogContext>
 #include <QString>
 
@@ -50,9 +52,12 @@ void StartUpMessages::handle(QtMsgType type, const QMessageLogContext &context,
         s_held.append({type, QByteArray(context.category), message});
         return;
     }
-    std::fprintf(stderr,
-                 "contafila: il desktop grafico non risponde / cannot reach the graphical "
-                 "desktop (%s)\n",
-                 s_display.isEmpty() ? "?" : s_display.constData());
+    const QString said = Translation::text(
+        "StartUpMessages",
+        QT_TRANSLATE_NOOP("StartUpMessages", "contafila: cannot reach the graphical desktop (%1)"));
+    std::fprintf(stderr, "%s\n",
+                 said.arg(QString::fromLocal8Bit(s_display.isEmpty() ? "?" : s_display))
+                     .toLocal8Bit()
+                     .constData());
     std::_Exit(1);
 }
