@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package, made by Debian's own tools: built twice with dpkg-buildpackage, in two
-# folders and a day apart, and the two must be the same byte for byte; lintian must find no
-# error and no warning. Then it is installed with apt, the installed program is started on a
-# private Xvfb display from its desktop entry's Exec line and ended with Alt+E, its --help,
-# --version and manual page are checked, and the package is removed.
+# The Debian package, checked by Debian's own tools: reprotest builds it twice with
+# dpkg-buildpackage, the second time at another time, in another folder, in another locale and
+# under another umask, and the two must be the same byte for byte; lintian must find no error and
+# no warning; autopkgtest installs it and runs its installed-program test (an exercise answered
+# by keys on a fresh X server, the score read back over AT-SPI, Alt+E). Then, with the package
+# installed, its desktop entry, --help, --version, library search path and manual pages are
+# checked, and the package is removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -15,37 +17,28 @@ version=$(dpkg-parsechangelog -S Version)
 work=$(mktemp -d)
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-installed=false
 finish_up() {
-    if $installed; then
+    if dpkg-query -W -f='${Status}' contafila 2>/dev/null | grep -q 'install ok installed'; then
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -q contafila >/dev/null
     fi
     rm -rf "$work"
 }
 trap finish_up EXIT
 
-# build NAME [COMMAND...]: builds a copy of the tree in a folder of that name, under COMMAND.
-build() {
-    local name=$1
-    local folder=$work/$name/contafila
-    shift
-    mkdir -p "$folder"
-    git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$folder"
-    (cd "$folder" && DEB_BUILD_OPTIONS=parallel=$(nproc) "$@" dpkg-buildpackage -us -uc -b) \
-        >"$work/$name.log" 2>&1 || { tail -n 40 "$work/$name.log"; exit 1; }
-}
-build first
-build second-elsewhere faketime -f +1d
-deb=$work/first/contafila_${version}_$(dpkg --print-architecture).deb
-again=$work/second-elsewhere/$(basename "$deb")
-if ! check "two builds, in two folders a day apart, give the same package" cmp -s "$deb" "$again" \
-    && command -v diffoscope >/dev/null; then
-    diffoscope "$deb" "$again" | head -n 60 || true
-fi
+# The tree as it is committed or added, without build folders.
+mkdir -p "$work/source/contafila"
+git ls-files -z --cached --others --exclude-standard \
+    | xargs -0 cp --parents -t "$work/source/contafila"
+check "reprotest: two builds, varied in time, build path, locale and umask, give the same package" \
+    reprotest --vary=-all,+time,+build_path,+locales,+umask --no-diffoscope \
+    --store-dir="$work/builds" -s "$work/source/contafila" \
+    "DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage --no-sign -b" "../*.deb" -- null
+deb=$(ls "$work"/builds/control/contafila_"${version}"_*.deb)
 check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
+check "autopkgtest: the installed program answers an exercise and ends with Alt+E" \
+    "${as_root[@]}" autopkgtest --test-name=installed-program -B "$deb" "$work/source/contafila" \
+    -- null
 
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "$deb" >/dev/null
-installed=true
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
 check "the desktop entry starts the installed program" [ "$(command -v "${exec_line%% *}")" = /usr/bin/contafila ]
 started() {
@@ -58,9 +51,18 @@ started() {
 }
 check "started from the desktop entry, it shows its window and ends with Alt+E" started C.UTF-8
 check "the same in the Italian locale" started it_IT.UTF-8
-check "--help needs no display" bash -c 'env -u DISPLAY -u WAYLAND_DISPLAY contafila --help | grep -q "^Usage: contafila"'
+check "--help needs no display" bash -c 'LC_ALL=C.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY contafila --help | grep -q "^Usage: contafila"'
 check "--version tells the version" bash -c '[ "$(env -u DISPLAY contafila --version)" = "contafila '"$version"'" ]'
 check "the installed program searches no library in the folder it is started from" \
     bash tests/check-runpath.sh /usr/bin/contafila
+icons_sized() {
+    local size
+    for size in 16 22 24 32 48 64 128 256; do
+        file "/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q " $size x $size," \
+            || { echo "no $size px icon"; return 1; }
+    done
+    [ -f "/usr/share/icons/hicolor/scalable/apps/$id.svg" ]
+}
+check "the icon is installed into hicolor at every size, and as SVG" icons_sized
 check "the manual pages are installed, in English and Italian" bash -c 'man -w contafila | grep -q "/usr/share/man/man1/contafila.1" && man -L it -w contafila | grep -q "/usr/share/man/it/man1/contafila.1"'
 finish

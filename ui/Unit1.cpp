@@ -442,7 +442,7 @@ bool TForm1::event(QEvent *event)
 void TForm1::finishStartUp()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : {16, 22, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(
             readPicture(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), "png")));
     setWindowIcon(icon);
