@@ -85,14 +85,17 @@ void TestCaptions::captionsKeepTheirWidth_data()
 {
     QTest::addColumn<QString>("label");
     // The caption's width in logical pixels at a ratio of 1 with the classic dialog font (the
-    // counters' captions are in the sans serif that stands for the larger classic sizes).
+    // counters' captions are in the sans serif that stands for the larger classic sizes): with
+    // fontconfig's slight hinting, and with the full hinting of Qt's own FreeType font database,
+    // which the offscreen platform uses on Windows and which rounds each glyph's advance.
     QTest::addColumn<int>("widthAtOne");
+    QTest::addColumn<int>("fullyHintedWidthAtOne");
     // clang-format off
-    QTest::newRow("QUANTE  VOLTE")          << "Label6"  << 211;
-    QTest::newRow("E' CONTENUTO  NEL")      << "Label8"  << 265;
-    QTest::newRow("SCRIVI IL RISULTATO...") << "Label14" << 405;
-    QTest::newRow("GIUSTE")                 << "Label9"  << 71;
-    QTest::newRow("ERRORI")                 << "Label30" << 74;
+    QTest::newRow("QUANTE  VOLTE")          << "Label6"  << 211 << 217;
+    QTest::newRow("E' CONTENUTO  NEL")      << "Label8"  << 265 << 274;
+    QTest::newRow("SCRIVI IL RISULTATO...") << "Label14" << 405 << 410;
+    QTest::newRow("GIUSTE")                 << "Label9"  << 71  << 72;
+    QTest::newRow("ERRORI")                 << "Label30" << 74  << 75;
     // clang-format on
 }
 
@@ -102,7 +105,12 @@ void TestCaptions::captionsKeepTheirWidth_data()
 void TestCaptions::captionsKeepTheirWidth()
 {
     QFETCH(QString, label);
+#ifdef Q_OS_WIN
+    QFETCH(int, fullyHintedWidthAtOne);
+    const int widthAtOne = fullyHintedWidthAtOne;
+#else
     QFETCH(int, widthAtOne);
+#endif
     const auto form = UiTest::shownForm();
     QVERIFY(form);
     const int width = form->findChild<QWidget *>(label)->width();
