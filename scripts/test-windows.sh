@@ -2,11 +2,15 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and its tests (scripts/build-windows.sh) and runs the tests as
-# Windows programs under wine64.
+# Windows programs under wine64; then installs the installer into a fresh Wine prefix and uses
+# the installed program, against the Linux build for the same keys (tests/windows-installer.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build-windows.sh
+bash scripts/build.sh
 CONTAFILA_QT_PREFIX=$(cat build-windows/qt-prefix)
 export CONTAFILA_QT_PREFIX
-cd build-windows
-ctest --output-on-failure -j "$(nproc)"
+(cd build-windows && ctest --output-on-failure -j "$(nproc)")
+version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+bash tests/with-xvfb.sh bash tests/windows-installer.sh \
+    "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila

@@ -5,7 +5,8 @@
 # exit status is the program's, a crash fails, and what a Qt test prints reaches the log.
 # Wine hides QT_* variables from Windows programs and passes WINEQT_* on as QT_*; a crash would
 # exit 0 while Wine's debugger is enabled; Qt's test output is reliable only through a file.
-# usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]   (with CONTAFILA_QT_PREFIX set)
+# usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]   (with CONTAFILA_QT_PREFIX set; optionally
+# CONTAFILA_WINE_PREFIX and CONTAFILA_WINE_LOGPIXELS)
 set -uo pipefail
 program=$1
 shift
@@ -13,6 +14,12 @@ prefix=$(realpath -m "${CONTAFILA_WINE_PREFIX:-$(dirname "$program")/wine-prefix
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+# The screen's pixels per inch as Windows' display settings give them (96 unless told).
+if [ -n "${CONTAFILA_WINE_LOGPIXELS:-}" ]; then
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+        /d "$CONTAFILA_WINE_LOGPIXELS" /f >/dev/null 2>&1
     wineserver --wait
 fi
 # Qt's libraries, and the compiler's run-time libraries they and the program need.

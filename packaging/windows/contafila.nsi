@@ -12,6 +12,8 @@ SetDateSave off
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Contafila"
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_INSTALLMODE_INSTDIR "${APPNAME}"
+; /CurrentUser or /AllUsers on the command line chooses; the uninstaller is given the one used.
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_MUI
 !include MultiUser.nsh

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer, as a parent uses it, in a fresh Wine prefix on a private Xvfb display:
+# a silent install for the current user and one for all users (Wine's user is an administrator),
+# each with its files, Start menu entry and entry in the list of installed programs. The installed
+# program is started with the Windows platform plugin and the clock frozen, a child answers the
+# first exercise by keys, and the screen is compared with the Linux build's after the same keys:
+# the rows of balls and the smiling face pixel for pixel, the right-answer counter changed. Alt+E
+# ends it with status 0. Each silent uninstall leaves no file, shortcut or registry entry.
+# usage: windows-installer.sh SETUP.exe LINUX_PROGRAM   (inside with-xvfb.sh, 1024 × 768)
+set -uo pipefail
+setup=$(realpath "$1")
+linux_program=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+source "$here/private-fontconfig.sh"
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+private_fontconfig "$work/fonts"
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Contafila'
+faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
+frozen=(env LD_PRELOAD="$faketime" FAKETIME="2026-12-15 10:00:00.108"
+        FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC)
+
+# Regions of the 1024 × 768 screen after the first exercise (21 : 3) is answered with 7: the
+# rows of balls of the next one (49 : 7) without the numbers beside them, the face, the counters.
+balls=165x190+133+140
+face=80x75+595+205
+right=30x40+620+170
+wrong=30x40+620+340
+shot() { import -window root "$1"; }
+crop() { convert "$1" -crop "$2" +repage "$3"; }
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+# A screen that shows a face, and then no change for a moment: the exercise after it drawn.
+answered() {
+    shot "$work/now.png"
+    crop "$work/now.png" "$face" "$work/now-face.png"
+    [ "$(convert "$work/now-face.png" -format %k info:)" -gt 10 ] || return 1
+    [ -f "$work/before.png" ] && same "$work/now.png" "$work/before.png" && return 0
+    cp "$work/now.png" "$work/before.png"
+    return 1
+}
+# answer WINDOW_NAME_PATTERN OUT.png: waits for the window, keeps its first screen, answers 7.
+answer() {
+    local window
+    window=$(timeout 120 xdotool search --sync --onlyvisible --name "$1" | head -n 1)
+    [ -n "$window" ] || return 1
+    wait_for 60 bash -c 'import -window root "$0" && [ "$(convert "$0" -crop '"$balls"' +repage -format %k info:)" -gt 3 ]' \
+        "$work/first.png" || return 1
+    rm -f "$work/before.png"
+    xdotool mousemove 1000 700 type 7
+    xdotool key Return
+    wait_for 60 answered || return 1
+    cp "$work/now.png" "$2"
+}
+
+# The Linux build after the same keys, for the pixels.
+"${frozen[@]}" "$linux_program" &
+linux=$!
+check "the Linux build answers the first exercise" answer '^Contafila|^contafila$' "$work/linux.png"
+xdotool key alt+e
+wait "$linux"
+
+# install MODE: the silent install for one user or for all; sets folder, hive and menu.
+install() {
+    wine "$setup" /S "/$1" >/dev/null 2>&1 && wineserver --wait || return 1
+    if [ "$1" = CurrentUser ]; then hive=HKCU; else hive=HKLM; fi
+    local location
+    location=$(wine reg query "$hive\\$key" /v InstallLocation 2>/dev/null | tr -d '\r' \
+        | sed -n 's/.*REG_SZ *//p')
+    [ -n "$location" ] || return 1
+    folder=$(winepath -u "$location")
+    [ -f "$folder/contafila.exe" ] && [ -f "$folder/uninstall.exe" ] || return 1
+    local menus=APPDATA
+    [ "$1" = CurrentUser ] || menus=ProgramData
+    menus=$(wine cmd /c echo "%$menus%" 2>/dev/null | tr -d '\r')
+    menu="$(winepath -u "$menus")/Microsoft/Windows/Start Menu/Programs"
+    [ -f "$menu/Contafila.lnk" ]
+}
+listed() {
+    local entry
+    entry=$(wine reg query "$hive\\$key" 2>/dev/null | tr -d '\r')
+    for value in DisplayName DisplayVersion Publisher DisplayIcon UninstallString \
+        QuietUninstallString EstimatedSize; do
+        grep -q "^ *$value " <<<"$entry" || { echo "no $value"; return 1; }
+    done
+    grep -q "DisplayName *REG_SZ *Contafila$" <<<"$entry"
+}
+# uninstalled: the uninstaller run silently as the list of programs runs it (it copies itself
+# away and goes on from there, so the wait is for every Windows process); nothing it made is left.
+uninstalled() {
+    wine "$folder/uninstall.exe" /S "/$1" >/dev/null 2>&1
+    wineserver --wait
+    [ ! -e "$folder" ] || { find "$folder"; return 1; }
+    [ ! -e "$menu/Contafila.lnk" ] || return 1
+    ! wine reg query "$hive\\$key" >/dev/null 2>&1
+}
+
+for mode in CurrentUser AllUsers; do
+    folder=
+    check "$mode: a silent install puts the program, its uninstaller and a Start menu entry" \
+        install "$mode"
+    [ -d "$folder" ] || continue
+    check "$mode: it is in the list of installed programs" listed
+    if [ "$mode" = AllUsers ]; then
+        "${frozen[@]}" wine "$folder/contafila.exe" &
+        program=$!
+        check "the installed program shows its window and answers the first exercise" \
+            answer '^contafila$' "$work/windows.png"
+        xdotool key alt+e
+        wait "$program"
+        status=$?
+        check "Alt+E ends it with status 0" [ "$status" -eq 0 ]
+        for region in balls face; do
+            crop "$work/linux.png" "${!region}" "$work/linux-$region.png"
+            crop "$work/windows.png" "${!region}" "$work/windows-$region.png"
+        done
+        check "the rows of balls are the Linux build's, pixel for pixel" \
+            same "$work/linux-balls.png" "$work/windows-balls.png"
+        check "the smiling face is the Linux build's, pixel for pixel" \
+            same "$work/linux-face.png" "$work/windows-face.png"
+        crop "$work/first.png" "$right" "$work/right-before.png"
+        crop "$work/windows.png" "$right" "$work/right-after.png"
+        crop "$work/first.png" "$wrong" "$work/wrong-before.png"
+        crop "$work/windows.png" "$wrong" "$work/wrong-after.png"
+        check "the right answers' counter changed, the wrong answers' did not" \
+            bash -c '! cmp -s "$0" "$1" && [ "$(compare -metric AE "$0" "$1" null: 2>&1)" != 0 ] &&
+                [ "$(compare -metric AE "$2" "$3" null: 2>&1)" = 0 ]' \
+            "$work/right-before.png" "$work/right-after.png" \
+            "$work/wrong-before.png" "$work/wrong-after.png"
+    fi
+    check "$mode: a silent uninstall leaves no file, shortcut or registry entry" uninstalled "$mode"
+done
+finish
