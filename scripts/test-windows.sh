@@ -14,3 +14,14 @@ export CONTAFILA_QT_PREFIX
 version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 bash tests/with-xvfb.sh bash tests/windows-installer.sh \
     "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila
+
+# Reproducible: the same commit built again from nothing gives the same zip and installer.
+(cd dist && sha256sum contafila-"$version"-windows-x86_64* >SHA256SUMS)
+rm -rf build-windows
+bash scripts/build-windows.sh >/dev/null
+if (cd dist && sha256sum --check --quiet SHA256SUMS); then
+    echo "PASS: built again from nothing, the zip and the installer are the same bytes"
+else
+    echo "FAIL: built again from nothing, the zip or the installer differs"
+    exit 1
+fi
