@@ -4,15 +4,12 @@
 #include "app/CommandLine.h"
 
 #include "ui/platform/AppInfo.h"
+#include "ui/platform/Console.h"
 #include "ui/platform/Desktop.h"
 #include "ui/platform/Translation.h"
 
 #include <QCommandLineParser>
 #include <QStringList>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -44,16 +41,6 @@ const char *const Options = QT_TRANSLATE_NOOP("CommandLine",
 QString words(const char *source)
 {
     return Translation::text(Context, source);
-}
-
-// Writes the text out in full, or says on standard error why it could not.
-bool printed(const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    if (std::fputs(bytes.constData(), stdout) >= 0 && std::fflush(stdout) == 0)
-        return true;
-    std::fprintf(stderr, "contafila: %s\n", std::strerror(errno));
-    return false;
 }
 
 // The toolkit's own options, which it takes from the command line when the application object
@@ -89,10 +76,9 @@ QString writtenAs(const QStringList &arguments, const QString &name)
 // One line that says what was wrong, then how the program is used.
 int refused(const QString &why)
 {
-    const QByteArray text
-        = (QStringLiteral("contafila: ") + why + QLatin1Char('\n') + words(Usage) + words(Options))
-              .toLocal8Bit();
-    std::fputs(text.constData(), stderr);
+    Console::write(Console::Stream::Error,
+                   QStringLiteral("contafila: ") + why + QLatin1Char('\n') + words(Usage)
+                       + words(Options));
     return 2;
 }
 
@@ -126,12 +112,16 @@ std::optional<int> CommandLine::earlyExit(int argc, char *argv[])
         return refused(
             words(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument '%1'")).arg(stray.first()));
     if (parser.isSet(help))
-        return printed(words(Usage) + words(About) + words(Options)) ? 0 : 1;
+        return Console::write(Console::Stream::Output, words(Usage) + words(About) + words(Options))
+            ? 0
+            : 1;
     if (parser.isSet(version))
-        return printed(QStringLiteral("contafila %1\n").arg(QLatin1String(AppInfo::Version))) ? 0
-                                                                                              : 1;
+        return Console::write(Console::Stream::Output,
+                              QStringLiteral("contafila %1\n").arg(QLatin1String(AppInfo::Version)))
+            ? 0
+            : 1;
     if (!Desktop::given(argc, argv)) {
-        std::fprintf(stderr, "%s\n", Desktop::noDesktopMessage().toLocal8Bit().constData());
+        Console::write(Console::Stream::Error, Desktop::noDesktopMessage() + QLatin1Char('\n'));
         return 1;
     }
     return std::nullopt;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program's command line under wine64: --help and --version into what it was given
+# (a terminal, a pipe), an unknown option with status 2 on standard error, and --help in a box
+# when it was given nothing to write into, as from the Start menu; Enter closes the box.
+# usage: windows-command-line.sh PROGRAM.exe VERSION   (inside with-xvfb.sh)
+set -uo pipefail
+program=$1
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+run() { bash "$here/wine-run.sh" "$program" "$@"; }
+
+check "--help into a pipe" bash -c '[ "$("$0" "$1" --help | head -n 1)" = "Usage: contafila [OPTION]" ]' \
+    "$here/wine-run.sh" "$program"
+check "--version into a pipe" bash -c '[ "$("$0" "$1" --version)" = "contafila $2" ]' \
+    "$here/wine-run.sh" "$program" "$version"
+unknown() {
+    local error status
+    error=$(run --bogus 2>&1 >/dev/null)
+    status=$?
+    [ "$status" -eq 2 ] && [ "$(head -n 1 <<<"$error")" = "contafila: unknown option '--bogus'" ] \
+        || { echo "status $status: $error"; return 1; }
+}
+check "an unknown option: status 2 and one line on standard error" unknown
+in_a_box() {
+    run --version </dev/null >&- 2>&- &
+    local started=$! box
+    box=$(timeout 60 xdotool search --sync --onlyvisible --name '^contafila$' | head -n 1)
+    [ -n "$box" ] || { kill "$started"; return 1; }
+    xdotool windowactivate --sync "$box" key Return
+    wait "$started"
+}
+check "with nothing to write into, the words show in a box that Enter closes" in_a_box
+finish
