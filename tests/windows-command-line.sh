@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program's command line under wine64: --help and --version into what it was given
-# (a terminal, a pipe), an unknown option with status 2 on standard error, and --help in a box
-# when it was given nothing to write into, as from the Start menu; Enter closes the box.
+# (a terminal, a pipe), an unknown option with status 2 on standard error, and --version in a box
+# when it was started as the Start menu starts it, with nothing to write into; Enter closes it.
 # usage: windows-command-line.sh PROGRAM.exe VERSION   (inside with-xvfb.sh)
 set -uo pipefail
 program=$1
@@ -25,11 +25,11 @@ unknown() {
 }
 check "an unknown option: status 2 and one line on standard error" unknown
 in_a_box() {
-    run --version </dev/null >&- 2>&- &
+    CONTAFILA_WINE_START=1 run --version &
     local started=$! box
     box=$(timeout 60 xdotool search --sync --onlyvisible --name '^contafila$' | head -n 1)
     [ -n "$box" ] || { kill "$started"; return 1; }
-    xdotool windowactivate --sync "$box" key Return
+    xdotool windowfocus "$box" key Return
     wait "$started"
 }
 check "with nothing to write into, the words show in a box that Enter closes" in_a_box

@@ -6,7 +6,7 @@
 # Wine hides QT_* variables from Windows programs and passes WINEQT_* on as QT_*; a crash would
 # exit 0 while Wine's debugger is enabled; Qt's test output is reliable only through a file.
 # usage: wine-run.sh PROGRAM.exe [ARGUMENTS...]   (with CONTAFILA_QT_PREFIX set; optionally
-# CONTAFILA_WINE_PREFIX and CONTAFILA_WINE_LOGPIXELS)
+# CONTAFILA_WINE_PREFIX, CONTAFILA_WINE_LOGPIXELS and CONTAFILA_WINE_START)
 set -uo pipefail
 program=$1
 shift
@@ -49,4 +49,6 @@ if [[ $(basename "$program") == tst_* ]]; then
     rm -f "$output"
     exit $status
 fi
+# As the Start menu and Explorer start a program: through start, with no standard handles.
+[ -n "${CONTAFILA_WINE_START:-}" ] && exec wine start /wait /unix "$program" "$@"
 exec wine "$program" "$@"
