@@ -401,6 +401,16 @@ void TForm1::showFullScreenFrameless()
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
     followScreen(windowHandle()->screen());
     connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::followScreen);
+    // A Wayland compositor whose output under the window goes away moves the window to another
+    // as an ordinary one: the window asks for full screen again there, once it has drawn a frame
+    // in its new state (weston takes a request made before that frame for the state it has).
+    // Minimised is the child's choice.
+    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+        if (state == Qt::WindowFullScreen || state == Qt::WindowMinimized)
+            return;
+        m_fullScreenAfterFrame = true;
+        update();
+    });
 }
 
 // A screen that changes size (a projector plugged in, the resolution lowered) or goes away, so
@@ -434,6 +444,11 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::Paint && !m_startUpFinished) {
         m_startUpFinished = true;
         QMetaObject::invokeMethod(this, &TForm1::finishStartUp, Qt::QueuedConnection);
+    }
+    // Queued, the request follows the frame this paint is part of.
+    if (event->type() == QEvent::Paint && m_fullScreenAfterFrame) {
+        m_fullScreenAfterFrame = false;
+        QMetaObject::invokeMethod(this, &TForm1::coverScreen, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }

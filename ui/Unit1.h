@@ -146,6 +146,7 @@ private:
     Verdict m_verdict = Verdict::None;
     bool m_questionChanged = false;
     bool m_instructionSpoken = false;
+    bool m_fullScreenAfterFrame = false;
     QString m_choice;
     Announcer *m_announcer = nullptr;
     std::unique_ptr<CloseRequests> m_closeRequests;

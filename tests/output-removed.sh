@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# On Wayland, the output under the window goes away, as when a projector is unplugged: weston
+# with two outputs (its X11 backend, each output an X window under openbox), the program on the
+# first; that output's window is closed. The window must cover the other output, full screen
+# over weston's panel, with the score kept and the keys still taken, and end with Alt+E.
+# Runs inside with-xvfb.sh on a screen that holds both outputs.
+# usage: output-removed.sh PROGRAM
+set -euo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 0700 "$HOME" "$XDG_RUNTIME_DIR"
+
+openbox --sm-disable &
+wait_for 20 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+weston --backend=x11-backend.so --use-pixman --output-count=2 --width=1024 --height=768 \
+    --socket=contafila-outputs --idle-time=0 >"$work/weston.log" 2>&1 &
+wait_for 30 test -S "$XDG_RUNTIME_DIR/contafila-outputs" || { cat "$work/weston.log"; exit 1; }
+output() { wmctrl -l | awk -v name="screen$1" '$NF == name { print $1 }'; }
+wait_for 30 bash -c 'wmctrl -l | grep -q "Compositor - screen1$"'
+first=$(output 0)
+second=$(output 1)
+# Side by side, so that neither hides the other's pixels.
+wmctrl -i -r "$first" -e 0,0,0,-1,-1
+wmctrl -i -r "$second" -e 0,1100,0,-1,-1
+
+# One pixel, and the errors counter in its box (at 493, 232 on the panel at 85, 75), of an
+# output as weston shows it in its X window.
+pixel() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+counter() { import -window "$1" -crop "92x65+578+307" "$work/$2.png"; }
+same_picture() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
+# Weston's panel is at the top; the window's grey covers it, and the bottom edge too.
+covered() { [ "$(pixel "$1" 500 10)" = "#C0C0C0" ] && [ "$(pixel "$1" 10 765)" = "#C0C0C0" ]; }
+cream_panel() { [ "$(pixel "$1" 88 78)" = "#FFFBF0" ]; }
+
+env -u DISPLAY WAYLAND_DISPLAY=contafila-outputs QT_QPA_PLATFORM=wayland \
+    WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
+pid=$!
+wait_for 30 covered "$first" && wait_for 20 cream_panel "$first" \
+    || { echo "FAIL: the window did not cover the first output"; exit 1; }
+xdotool windowactivate --sync "$first" mousemove --window "$first" 1000 700
+counter "$first" zero
+# Zero is never the answer: one error.
+xdotool key 0 Return
+counted() { counter "$first" one; ! same_picture one zero; }
+wait_for 20 counted || { echo "FAIL: the error was not counted"; exit 1; }
+
+wmctrl -i -c "$first"
+check "the window covers the other output, over weston's panel" wait_for 20 covered "$second"
+check "with the panel where start-up puts it" wait_for 20 cream_panel "$second"
+check "it asked weston for full screen there" \
+    bash -c 'sed -n "/global_remove/,\$p" "$0" | grep -q "set_fullscreen"' "$work/protocol.log"
+counter "$second" moved
+check "the score is kept" same_picture one moved
+xdotool windowactivate --sync "$second" mousemove --window "$second" 1000 700
+xdotool key BackSpace 0 Return
+counted_again() { counter "$second" two; ! same_picture moved two; }
+check "the answer box still takes the keys" wait_for 20 counted_again
+xdotool key alt+e
+check "Alt+E ends the program with status 0" wait "$pid"
+finish
