@@ -29,6 +29,9 @@ wait_for() {
     return 1
 }
 
+# Whether two pictures have the same pixels.
+same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
+
 finish() {
     echo "$passed passed, $failed failed"
     [ "$failed" -eq 0 ]

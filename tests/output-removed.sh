@@ -33,7 +33,7 @@ wmctrl -i -r "$second" -e 0,1100,0,-1,-1
 # output as weston shows it in its X window.
 pixel() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 counter() { import -window "$1" -crop "92x65+578+307" "$work/$2.png"; }
-same_picture() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]; }
+same_picture() { same_pixels "$work/$1.png" "$work/$2.png"; }
 # Weston's panel is at the top; the window's grey covers it, and the bottom edge too.
 covered() { [ "$(pixel "$1" 500 10)" = "#C0C0C0" ] && [ "$(pixel "$1" 10 765)" = "#C0C0C0" ]; }
 cream_panel() { [ "$(pixel "$1" 88 78)" = "#FFFBF0" ]; }

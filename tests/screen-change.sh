@@ -31,7 +31,7 @@ fi
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 # The errors counter in its box, as a picture; the box's top-left corner on the panel is 493, 232.
 counter() { import -window root -crop "92x65+$(($1 + 493))+$(($2 + 232))" "$HOME/$3.png"; }
-same_picture() { [ "$(compare -metric AE "$HOME/$1.png" "$HOME/$2.png" null: 2>&1)" = 0 ]; }
+same_picture() { same_pixels "$HOME/$1.png" "$HOME/$2.png"; }
 covers() {
     local geometry
     geometry=$(xwininfo -id "$window")

@@ -38,13 +38,12 @@ right=30x40+620+170
 wrong=30x40+620+340
 shot() { import -window root "$1"; }
 crop() { convert "$1" -crop "$2" +repage "$3"; }
-same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 # A screen that shows a face, and then no change for a moment: the exercise after it drawn.
 answered() {
     shot "$work/now.png"
     crop "$work/now.png" "$face" "$work/now-face.png"
     [ "$(convert "$work/now-face.png" -format %k info:)" -gt 10 ] || return 1
-    [ -f "$work/before.png" ] && same "$work/now.png" "$work/before.png" && return 0
+    [ -f "$work/before.png" ] && same_pixels "$work/now.png" "$work/before.png" && return 0
     cp "$work/now.png" "$work/before.png"
     return 1
 }
@@ -124,18 +123,18 @@ for mode in CurrentUser AllUsers; do
             crop "$work/windows.png" "${!region}" "$work/windows-$region.png"
         done
         check "the rows of balls are the Linux build's, pixel for pixel" \
-            same "$work/linux-balls.png" "$work/windows-balls.png"
+            same_pixels "$work/linux-balls.png" "$work/windows-balls.png"
         check "the smiling face is the Linux build's, pixel for pixel" \
-            same "$work/linux-face.png" "$work/windows-face.png"
+            same_pixels "$work/linux-face.png" "$work/windows-face.png"
         crop "$work/first.png" "$right" "$work/right-before.png"
         crop "$work/windows.png" "$right" "$work/right-after.png"
         crop "$work/first.png" "$wrong" "$work/wrong-before.png"
         crop "$work/windows.png" "$wrong" "$work/wrong-after.png"
-        check "the right answers' counter changed, the wrong answers' did not" \
-            bash -c '! cmp -s "$0" "$1" && [ "$(compare -metric AE "$0" "$1" null: 2>&1)" != 0 ] &&
-                [ "$(compare -metric AE "$2" "$3" null: 2>&1)" = 0 ]' \
-            "$work/right-before.png" "$work/right-after.png" \
-            "$work/wrong-before.png" "$work/wrong-after.png"
+        counters() {
+            ! same_pixels "$work/right-before.png" "$work/right-after.png" \
+                && same_pixels "$work/wrong-before.png" "$work/wrong-after.png"
+        }
+        check "the right answers' counter changed, the wrong answers' did not" counters
     fi
     check "$mode: a silent uninstall leaves no file, shortcut or registry entry" uninstalled "$mode"
 done
