@@ -11,8 +11,8 @@
 #include <windows.h>
 
 // The taskbar's Close reaches the window as WM_CLOSE, which Qt drops while a modal box blocks
-// it; the end of the session (log-off, shut-down) as WM_ENDSESSION. Both end the program as
-// "ESCI" does.
+// it; here it ends the program as "ESCI" does. The end of the session (WM_ENDSESSION) needs
+// nothing: Qt's session management quits the application, box or not.
 CloseRequests::CloseRequests(QWidget *window)
     : m_window(window)
 {
@@ -30,10 +30,6 @@ bool CloseRequests::nativeEventFilter(const QByteArray &eventType, void *message
     if (eventType != "windows_generic_MSG")
         return false;
     const auto *msg = static_cast<const MSG *>(message);
-    if (msg->message == WM_ENDSESSION && msg->wParam) {
-        Application::Terminate();
-        return false;
-    }
     if (msg->message != WM_CLOSE || !QApplication::activeModalWidget()
         || msg->hwnd != reinterpret_cast<HWND>(m_window->winId()))
         return false;

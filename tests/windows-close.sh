@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program under wine64 on Xvfb, ended by the system as a user's desktop ends it: the
+# taskbar's Close (WM_CLOSE to the window) and the end of the session (wineboot's, as a log-off),
+# idle and with the information box open. Each ends it with status 0.
+# usage: windows-close.sh PROGRAM.exe CLOSE_WINDOW.exe   (inside with-xvfb.sh, 1024 × 768, with
+# CONTAFILA_WINE_PREFIX set)
+set -uo pipefail
+program=$1
+close_window=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-lib.sh"
+# The Windows platform plugin, not the X11 one that with-xvfb.sh chooses for Linux programs.
+export QT_QPA_PLATFORM=windows
+export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
+run() { bash "$here/wine-run.sh" "$@"; }
+
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
+cream='#FFFBF0'
+# The window's background at the middle of the screen; a box covers it.
+window_shown() { [ "$(pixel 512 384)" = "$cream" ]; }
+box_open() { [ -n "$(pixel 512 384)" ] && [ "$(pixel 512 384)" != "$cream" ]; }
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# ends_with_status_0 BOX HOW: starts the program, opens the information box or not, ends it.
+ends_with_status_0() {
+    run "$program" &
+    local started=$! status
+    if ! wait_for 120 window_shown; then
+        kill "$started"
+        return 1
+    fi
+    if [ "$1" = box ]; then
+        xdotool mousemove 581 485 click 1
+        wait_for 30 box_open || { kill "$started"; return 1; }
+    fi
+    case $2 in
+        close) run "$close_window" contafila ;;
+        log-off) wine wineboot --end-session >/dev/null 2>&1 ;;
+    esac
+    wait_for 60 ended "$started" || { echo "still running"; kill "$started"; return 1; }
+    wait "$started"
+    status=$?
+    [ "$status" -eq 0 ] || { echo "status $status"; return 1; }
+}
+
+check "the taskbar's Close ends it" ends_with_status_0 idle close
+check "the taskbar's Close ends it while the information box is open" ends_with_status_0 box close
+check "the end of the session ends it" ends_with_status_0 idle log-off
+check "the end of the session ends it while the information box is open" ends_with_status_0 box log-off
+finish
