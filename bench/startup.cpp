@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <poll.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -93,9 +94,15 @@ Sample measure(xcb_connection_t *connection, xcb_window_t root, const Program &p
         execl(program.path.c_str(), program.path.c_str(), nullptr);
         _exit(127);
     }
+    // Waits with a deadline: a program that never maps a window must not stop the benchmark.
+    pollfd server {xcb_get_file_descriptor(connection), POLLIN, 0};
     while (sample.mapped == 0 && since(start) < 20000) {
-        xcb_generic_event_t *event = xcb_wait_for_event(connection);
-        if (event && (event->response_type & 0x7f) == XCB_MAP_NOTIFY)
+        xcb_generic_event_t *event = xcb_poll_for_event(connection);
+        if (!event) {
+            poll(&server, 1, 100);
+            continue;
+        }
+        if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY)
             sample.mapped = since(start);
         free(event);
     }
@@ -176,7 +183,7 @@ int main(int argc, char *argv[])
     const auto column = [&samples](int which, double Sample::*field) {
         std::vector<double> values;
         for (std::size_t i = 0; i < samples[which].size(); ++i)
-            if (i < IdleRuns || (field != &Sample::idleCpuMs && field != &Sample::idleWakeups))
+            if (int(i) < IdleRuns || (field != &Sample::idleCpuMs && field != &Sample::idleWakeups))
                 values.push_back(samples[which][i].*field);
         return summary(values);
     };
