@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and its tests (scripts/build-windows.sh) and runs the tests as
 # Windows programs under wine64; then installs the installer into a fresh Wine prefix and uses
-# the installed program, against the Linux build for the same keys (tests/windows-installer.sh).
+# the installed program, against the Linux build for the same keys (tests/windows-installer.sh),
+# on an English and an Italian desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build-windows.sh
@@ -12,8 +13,11 @@ CONTAFILA_QT_PREFIX=$(cat build-windows/qt-prefix)
 export CONTAFILA_QT_PREFIX
 (cd build-windows && ctest --output-on-failure -j "$(nproc)")
 version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-bash tests/with-xvfb.sh bash tests/windows-installer.sh \
-    "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila
+for locale in C.UTF-8 it_IT.UTF-8; do
+    echo "The installer in the $locale locale"
+    LC_ALL=$locale LANG=$locale bash tests/with-xvfb.sh bash tests/windows-installer.sh \
+        "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila
+done
 
 # Reproducible: the same commit built again from nothing gives the same zip and installer.
 (cd dist && sha256sum contafila-"$version"-windows-x86_64* >SHA256SUMS)
