@@ -12,13 +12,10 @@ runs=${1:-21}
 idle_runs=${2:-3}
 bash scripts/build.sh >/dev/null
 [ -f build-windows/stage/contafila/contafila.exe ] || bash scripts/build-windows.sh >/dev/null
-qt=$(cat build-windows/qt-prefix)
-cmake -S . -B build-windows-bench -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DBUILD_TESTING=OFF -DCONTAFILA_BENCHMARKS=ON >/dev/null
-cmake --build build-windows-bench --target bare_window >/dev/null
+# The release's build folder, with the benchmarks switched on for this one target; the release
+# build switches them off again.
+cmake -B build-windows -DCONTAFILA_BENCHMARKS=ON >/dev/null
+cmake --build build-windows --target bare_window >/dev/null
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
@@ -28,7 +25,7 @@ mkdir -m 0700 "$XDG_RUNTIME_DIR"
 source tests/private-fontconfig.sh
 private_fontconfig "$work/fonts"
 cp -r build-windows/stage/contafila "$work/programs"
-cp build-windows-bench/bare_window.exe "$work/programs/"
+cp build-windows/bare_window.exe "$work/programs/"
 # bench_startup starts a program without arguments and follows its process: a script that
 # becomes the Wine process.
 for program in contafila bare_window; do

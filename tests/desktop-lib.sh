@@ -29,6 +29,9 @@ wait_for() {
     return 1
 }
 
+# The colour of the screen's pixel at X Y, as #RRGGBB.
+screen_pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
+
 # Whether two pictures have the same pixels.
 same_pixels() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]; }
 

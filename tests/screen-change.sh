@@ -28,7 +28,6 @@ if [ "${2:-}" = openbox ]; then
     tint2 >/dev/null 2>&1 &
 fi
 
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 # The errors counter in its box, as a picture; the box's top-left corner on the panel is 493, 232.
 counter() { import -window root -crop "92x65+$(($1 + 493))+$(($2 + 232))" "$HOME/$3.png"; }
 same_picture() { same_pixels "$HOME/$1.png" "$HOME/$2.png"; }
@@ -39,7 +38,7 @@ covers() {
         && grep -q 'Absolute upper-left Y:  0$' <<<"$geometry" \
         && grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
 }
-cream_at() { [ "$(pixel "$1" "$2")" = "#FFFBF0" ]; }
+cream_at() { [ "$(screen_pixel "$1" "$2")" = "#FFFBF0" ]; }
 
 "$program" &
 pid=$!

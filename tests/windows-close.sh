@@ -16,11 +16,14 @@ export QT_QPA_PLATFORM=windows
 export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
 run() { bash "$here/wine-run.sh" "$@"; }
 
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | grep -o '#[0-9A-F]\{6\}'; }
 cream='#FFFBF0'
 # The window's background at the middle of the screen; a box covers it.
-window_shown() { [ "$(pixel 512 384)" = "$cream" ]; }
-box_open() { [ -n "$(pixel 512 384)" ] && [ "$(pixel 512 384)" != "$cream" ]; }
+window_shown() { [ "$(screen_pixel 512 384)" = "$cream" ]; }
+box_open() {
+    local colour
+    colour=$(screen_pixel 512 384)
+    [ -n "$colour" ] && [ "$colour" != "$cream" ]
+}
 ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # ends_with_status_0 BOX HOW: starts the program, opens the information box or not, ends it.
