@@ -44,6 +44,9 @@ pid=$!
 wait_for 30 covered "$first" && wait_for 20 cream_panel "$first" \
     || { echo "FAIL: the window did not cover the first output"; exit 1; }
 xdotool windowactivate --sync "$first" mousemove --window "$first" 1000 700
+# Weston gives the window the keyboard once it is shown; keys sent before that are dropped.
+keyboard_entered() { grep -q 'wl_keyboard@[0-9]*\.enter(' "$work/protocol.log"; }
+wait_for 20 keyboard_entered || { echo "FAIL: the window never had the keyboard"; exit 1; }
 counter "$first" zero
 # Zero is never the answer: one error.
 xdotool key 0 Return
