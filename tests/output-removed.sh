@@ -65,5 +65,6 @@ xdotool key BackSpace 0 Return
 counted_again() { counter "$second" two; ! same_picture moved two; }
 check "the answer box still takes the keys" wait_for 20 counted_again
 xdotool key alt+e
-check "Alt+E ends the program with status 0" wait "$pid"
+ended() { ! kill -0 "$pid" 2>/dev/null && wait "$pid"; }
+check "Alt+E ends the program with status 0" wait_for 20 ended
 finish
