@@ -27,8 +27,19 @@ key=$( { echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}";
          cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-mingw-$key
 
+# A prebuilt archive of this very Qt (its name carries the key) is taken when it is there and
+# its checksum holds: it saves about half an hour on a machine without the cache.
+prebuilt=$source/../shared/third-party/$(basename "$qt").tar.xz
+if [ ! -f "$qt/.complete" ] && [ -f "$prebuilt" ] && [ -f "$prebuilt.sha256" ]; then
+    echo "Unpacking Qt $qt_version for Windows from $(basename "$prebuilt") into $cache"
+    (cd "$(dirname "$prebuilt")" && sha256sum --check --quiet "$prebuilt.sha256")
+    rm -rf "$qt"
+    mkdir -p "$cache"
+    tar -xJf "$prebuilt" -C "$cache"
+    [ -f "$qt/.complete" ] || { echo "$(basename "$prebuilt") holds no complete Qt"; exit 1; }
+fi
 if [ ! -f "$qt/.complete" ]; then
-    echo "Building Qt $qt_version for Windows into $qt (once; about 15 minutes)"
+    echo "Building Qt $qt_version for Windows into $qt (once; about 30 minutes)"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     # Debian's source of qt6-base, through an apt configuration of this run's own.
