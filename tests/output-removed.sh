@@ -18,8 +18,11 @@ mkdir -m 0700 "$HOME" "$XDG_RUNTIME_DIR"
 
 openbox --sm-disable &
 wait_for 20 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+# Without weston's on-screen keyboard, which it shows over the window while the answer box has
+# the keyboard, where it would hide the counters.
+printf '[input-method]\npath=\n' >"$work/weston.ini"
 weston --backend=x11-backend.so --use-pixman --output-count=2 --width=1024 --height=768 \
-    --socket=contafila-outputs --idle-time=0 >"$work/weston.log" 2>&1 &
+    --socket=contafila-outputs --idle-time=0 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 wait_for 30 test -S "$XDG_RUNTIME_DIR/contafila-outputs" || { cat "$work/weston.log"; exit 1; }
 output() { wmctrl -l | awk -v name="screen$1" '$NF == name { print $1 }'; }
 wait_for 30 bash -c 'wmctrl -l | grep -q "Compositor - screen1$"'
@@ -43,15 +46,36 @@ env -u DISPLAY WAYLAND_DISPLAY=contafila-outputs QT_QPA_PLATFORM=wayland \
 pid=$!
 wait_for 30 covered "$first" && wait_for 20 cream_panel "$first" \
     || { echo "FAIL: the window did not cover the first output"; exit 1; }
-xdotool windowactivate --sync "$first" mousemove --window "$first" 1000 700
-# Weston gives the window the keyboard once it is shown; keys sent before that are dropped.
-keyboard_entered() { grep -q 'wl_keyboard@[0-9]*\.enter(' "$work/protocol.log"; }
-wait_for 20 keyboard_entered || { echo "FAIL: the window never had the keyboard"; exit 1; }
+# Weston gives the window the keyboard when it is shown and keeps it while the X focus is on one
+# of its outputs; keys sent while the window does not hold the keyboard go nowhere. Every move of
+# the X focus makes weston take the keyboard back and give it again (wl_keyboard.leave, enter), and
+# weston 10's X11 backend now and then loses the second half: it keeps an X FocusIn until the
+# KeymapNotify after it and drops it when the two come in separate reads. So the X focus is moved
+# only when the window does not hold the keyboard already.
+keyboard_events() { grep -o 'wl_keyboard@[0-9]*\.\(enter\|leave\|key\)([^)]*)' "$work/protocol.log"; }
+holds_keyboard() {
+    local focus
+    focus=$(xdotool getwindowfocus)
+    { [ "$focus" = "$((first))" ] || [ "$focus" = "$((second))" ]; } \
+        && keyboard_events | grep -v '\.key(' | tail -n 1 | grep -q '\.enter('
+}
+# What the window was told of the keyboard, and where the X focus is, when keys seem lost.
+keyboard_report() {
+    echo "X focus: $(xdotool getwindowfocus); the window's keyboard events:"
+    keyboard_events | tail -n 20
+}
+take_keyboard() {
+    xdotool mousemove --window "$1" 1000 700
+    holds_keyboard && return 0
+    xdotool windowactivate --sync "$1"
+    wait_for 20 holds_keyboard || { echo "FAIL: the window never had the keyboard"; keyboard_report; exit 1; }
+}
+take_keyboard "$first"
 counter "$first" zero
 # Zero is never the answer: one error.
 xdotool key 0 Return
 counted() { counter "$first" one; ! same_picture one zero; }
-wait_for 20 counted || { echo "FAIL: the error was not counted"; exit 1; }
+wait_for 20 counted || { echo "FAIL: the error was not counted"; keyboard_report; exit 1; }
 
 wmctrl -i -c "$first"
 check "the window covers the other output, over weston's panel" wait_for 20 covered "$second"
@@ -60,11 +84,14 @@ check "it asked weston for full screen there" \
     bash -c 'sed -n "/global_remove/,\$p" "$0" | grep -q "set_fullscreen"' "$work/protocol.log"
 counter "$second" moved
 check "the score is kept" same_picture one moved
-xdotool windowactivate --sync "$second" mousemove --window "$second" 1000 700
+take_keyboard "$second"
 xdotool key BackSpace 0 Return
 counted_again() { counter "$second" two; ! same_picture moved two; }
-check "the answer box still takes the keys" wait_for 20 counted_again
+taken_again() { wait_for 20 counted_again || { keyboard_report; return 1; }; }
+check "the answer box still takes the keys" taken_again
 xdotool key alt+e
 ended() { ! kill -0 "$pid" 2>/dev/null && wait "$pid"; }
-check "Alt+E ends the program with status 0" wait_for 20 ended
+# A program that does not end shows where each of its threads waits.
+ends() { wait_for 20 ended || { gdb -p "$pid" -batch -ex 'thread apply all bt 12' 2>&1 | grep '^#\|^Thread'; return 1; }; }
+check "Alt+E ends the program with status 0" ends
 finish
