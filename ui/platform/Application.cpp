@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 QString Application::titleFromFileName(const QString &path)
 {
@@ -82,4 +83,17 @@ void Application::setUp(QApplication &application)
         QCoreApplication::installTranslator(translator);
     AccessibleRoles::install();
     ClassicLook::apply(application, Desktop::classicDialogFontFile());
+}
+
+// Qt 6.4's Wayland client can wait for ever when it disconnects: if its event thread is told to
+// stop just after the main thread prepared a read for it, the thread leaves without cancelling
+// that read, and the frame thread then waits in wl_display_read_events for a reader that is gone
+// while the display's destructor waits for the frame thread. Nothing is left to save once the
+// window is gone, so on Wayland the process ends here instead of tearing the connection down.
+int Application::finish(int status)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return status;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

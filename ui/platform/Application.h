@@ -29,7 +29,7 @@ public:
         QApplication application(argc, argv);
         held.release();
         setUp(application);
-        return body(application);
+        return finish(body(application));
     }
 
     // The file name after the last path separator, cut at its first full stop, every letter
@@ -54,4 +54,6 @@ private:
     // dropped, with one line on standard error, and the program runs at a ratio of 1.
     static void refuseUnusableScaleFactor();
     static void setUp(QApplication &application);
+    // Called once the event loop is over and the window is gone, with the program's status.
+    static int finish(int status);
 };
