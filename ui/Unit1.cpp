@@ -7,7 +7,7 @@
 #include "drill/IntegerText.h"
 #include "picture/DivisionPicture.h"
 #include "ui/KeyboardPaths.h"
-#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/Narrator.h"
 #include "ui/controls/AnswerBox.h"
 #include "ui/controls/Bevel.h"
 #include "ui/controls/ClassicLook.h"
@@ -22,9 +22,9 @@
 #include "ui/platform/Application.h"
 #include "ui/platform/CaretBlink.h"
 #include "ui/platform/CloseRequests.h"
+#include "ui/platform/ScreenCover.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QIcon>
 #include <QRadioButton>
@@ -50,9 +50,9 @@ template<void (TForm1::*Handler)()> void TForm1::guarded()
 {
     try {
         (this->*Handler)();
-        announce();
+        m_narrator->announce();
     } catch (const std::exception &error) {
-        announce();
+        m_narrator->announce();
         reportError(error);
     }
 }
@@ -81,10 +81,10 @@ TForm1::TForm1(QWidget *parent)
     resize(scaled(DesignClientSize.width()), scaled(DesignClientSize.height()));
 
     const QList<QWidget *> tabOrder = createControls();
-    m_announcer = new Announcer(this);
+    m_narrator = new Narrator(this, {Label5, Label7, Label10, Label29, Edit1, PaintBox1});
     m_caretBlink = new CaretBlink(this);
     m_keyboardPaths = new KeyboardPaths(this, tabOrder, BitBtn1, BitBtnChiudi);
-    Edit1->installEventFilter(this);
+    m_screenCover = new ScreenCover(this, [this](int screenWidth) { placePanel(screenWidth); });
     Edit1->setKeyPressHook([this](char &key) { Edit1KeyPress(key); });
     connect(BitBtnChiudi, &QPushButton::clicked, this,
             &TForm1::guarded<&TForm1::BitBtnChiudiClick>);
@@ -93,13 +93,11 @@ TForm1::TForm1(QWidget *parent)
     connect(PaintBox1, &PaintBox::Paint, this, &TForm1::guarded<&TForm1::PaintBox1Paint>);
     connect(RadioGroup1, &RadioGroup::Click, this, &TForm1::guarded<&TForm1::RadioGroup1Click>);
     connect(RadioGroup2, &RadioGroup::Click, this, &TForm1::guarded<&TForm1::RadioGroup2Click>);
-    // Keys wait while the rows are drawn one by one: a child who cannot see them hears when.
     connect(PaintBox1, &PaintBox::stageShown, this, [this](int stage) {
         if (stage == 1)
-            m_announcer->say(QStringLiteral("Aspetta: disegno le file."));
+            m_narrator->drawingStarted();
     });
-    connect(PaintBox1, &PaintBox::built, this,
-            [this] { m_announcer->say(QStringLiteral("Ora puoi scrivere il risultato.")); });
+    connect(PaintBox1, &PaintBox::built, m_narrator, &Narrator::drawingFinished);
 
     guarded<&TForm1::FormCreate>();
 }
@@ -311,132 +309,13 @@ QList<QWidget *> TForm1::createControls()
     return inTabOrder;
 }
 
-// "in" and the article before a number as it is said: "nell'8" (otto), "nell'11" (undici),
-// "nell'80" (ottanta), "nell'1" (uno), but "nel 9" and "nel 18".
-QString TForm1::inThe(const QString &number)
-{
-    const bool vowel = number == QLatin1String("1") || number == QLatin1String("11")
-        || (number.startsWith(QLatin1Char('8')) && number.size() <= 2);
-    return vowel ? QStringLiteral("nell'") + number : QStringLiteral("nel ") + number;
-}
-
-// Spoken, the question says what the screen shows in words Italian puts together; the screen
-// keeps its own caption, "E' CONTENUTO  NEL".
-QString TForm1::question() const
-{
-    return QStringLiteral("Quante volte %1 è contenuto %2?")
-        .arg(Label5->Caption(), inThe(Label7->Caption()));
-}
-
-// One sentence after each action, made from what the screen now shows: the choice made, whether
-// the answer was right with the score, the new question.
-void TForm1::announce()
-{
-    QStringList sentence;
-    if (!m_choice.isEmpty())
-        sentence << m_choice + QLatin1Char('.');
-    if (m_verdict != Verdict::None)
-        sentence
-            << (m_verdict == Verdict::Right ? QStringLiteral("Giusto!")
-                                            : QStringLiteral("Sbagliato."))
-            << QStringLiteral("Giuste %1, errori %2.").arg(Label10->Caption(), Label29->Caption());
-    if (m_questionChanged)
-        sentence << question();
-    m_choice.clear();
-    m_verdict = Verdict::None;
-    m_questionChanged = false;
-    if (!sentence.isEmpty() && isVisible())
-        m_announcer->say(sentence.join(QLatin1Char(' ')));
-}
-
-// Reached by the keyboard or with the window, the answer box is described by the question, the
-// first time with the instruction the screen shows under it; reached from a choice or a check, by
-// nothing yet: what that action brings is announced next.
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == Edit1 && event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool byTheChild = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ActiveWindowFocusReason;
-        QString description;
-        if (byTheChild && !m_instructionSpoken) {
-            description = QStringLiteral("Scrivi il risultato. ") + question();
-            m_instructionSpoken = true;
-        } else if (byTheChild) {
-            description = question();
-        }
-        if (Edit1->accessibleDescription() != description)
-            Edit1->setAccessibleDescription(description);
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::describePicture()
-{
-    if (FDivisor <= 0)
-        return;
-    const int rows = FDividend / FDivisor;
-    const QString name = QStringLiteral("Disegno: %1 palline").arg(FDividend);
-    const QString description
-        = QStringLiteral("%1 palline in %2 %3 da %4")
-              .arg(FDividend)
-              .arg(rows)
-              .arg(rows == 1 ? QStringLiteral("fila") : QStringLiteral("file"))
-              .arg(FDivisor);
-    if (PaintBox1->accessibleName() != name)
-        PaintBox1->setAccessibleName(name);
-    if (PaintBox1->accessibleDescription() != description)
-        PaintBox1->setAccessibleDescription(description);
-}
-
-// Full screen is what covers a desktop's panels, as a frameless maximised window does on the
-// classic desktop; the geometry is set as well because without a window manager a state alone
-// does not size the window.
+// Full screen, the focus in the answer box; from then on the window follows its screen.
 void TForm1::showFullScreenFrameless()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
-    showFullScreen();
+    m_screenCover->show();
     activateWindow();
     Edit1->setFocus(Qt::ActiveWindowFocusReason);
-    followScreen(windowHandle()->screen());
-    connect(windowHandle(), &QWindow::screenChanged, this, &TForm1::followScreen);
-    // A Wayland compositor whose output under the window goes away moves the window to another
-    // as an ordinary one: the window asks for full screen again there, once it has drawn a frame
-    // in its new state (weston takes a request made before that frame for the state it has).
-    // Minimised is the child's choice.
-    connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-        if (state == Qt::WindowFullScreen || state == Qt::WindowMinimized)
-            return;
-        m_fullScreenAfterFrame = true;
-        update();
-    });
-}
-
-// A screen that changes size (a projector plugged in, the resolution lowered) or goes away, so
-// that the window moves to another, leaves the window covering the screen it is on, with the
-// panel where start-up would have put it on that screen: no control is left off the screen.
-void TForm1::followScreen(QScreen *screen)
-{
-    if (!screen)
-        return;
-    if (screen != m_screen) {
-        if (m_screen)
-            disconnect(m_screen, &QScreen::geometryChanged, this, nullptr);
-        m_screen = screen;
-        connect(screen, &QScreen::geometryChanged, this, [this] { coverScreen(); });
-    }
-    coverScreen();
-}
-
-void TForm1::coverScreen()
-{
-    const QRect screen = m_screen->geometry();
-    if (geometry() != screen)
-        setGeometry(screen);
-    if (!isFullScreen())
-        showFullScreen();
-    placePanel(screen.width());
+    m_screenCover->follow();
 }
 
 bool TForm1::event(QEvent *event)
@@ -444,11 +323,6 @@ bool TForm1::event(QEvent *event)
     if (event->type() == QEvent::Paint && !m_startUpFinished) {
         m_startUpFinished = true;
         QMetaObject::invokeMethod(this, &TForm1::finishStartUp, Qt::QueuedConnection);
-    }
-    // Queued, the request follows the frame this paint is part of.
-    if (event->type() == QEvent::Paint && m_fullScreenAfterFrame) {
-        m_fullScreenAfterFrame = false;
-        QMetaObject::invokeMethod(this, &TForm1::coverScreen, Qt::QueuedConnection);
     }
     return QWidget::event(event);
 }
@@ -530,7 +404,7 @@ void TForm1::placePanel(int screenWidth)
 void TForm1::RadioGroup1Click()
 {
     const int index = RadioGroup1->ItemIndex();
-    m_choice = RadioGroup1->selectedText();
+    m_narrator->choiceMade(RadioGroup1->selectedText());
     if (index >= 0 && index < drill::Drill::AllDivisors)
         Label3->setCaption(QString::fromStdString(drill::IntToStr(index + 1)));
     Edit1->clear();
@@ -540,7 +414,7 @@ void TForm1::RadioGroup1Click()
 
 void TForm1::RadioGroup2Click()
 {
-    m_choice = RadioGroup2->selectedText();
+    m_narrator->choiceMade(RadioGroup2->selectedText());
     Edit1->clear();
     Edit1->setFocus(Qt::OtherFocusReason);
     NewExercise();
@@ -570,7 +444,7 @@ void TForm1::setCaption(Caption label, const std::string &text)
 {
     labelFor(label)->setCaption(QString::fromStdString(text));
     if (label != Caption::Label10 && label != Caption::Label29)
-        m_questionChanged = true;
+        m_narrator->questionChanged();
 }
 
 std::string TForm1::Edit1Text() const
@@ -601,20 +475,20 @@ int TForm1::RadioGroup1ItemIndex() const
 void TForm1::setImage1Visible(bool visible)
 {
     if (visible)
-        m_verdict = Verdict::Right;
+        m_narrator->judged(true);
     Image1->setVisible(visible);
 }
 
 void TForm1::setImage16Visible(bool visible)
 {
     if (visible)
-        m_verdict = Verdict::Wrong;
+        m_narrator->judged(false);
     Image16->setVisible(visible);
 }
 
 void TForm1::ProcessMessages(drill::DrillForm::Input input)
 {
-    announce();
+    m_narrator->announce();
     QCoreApplication::processEvents(input == drill::DrillForm::Input::Hold
                                         ? QEventLoop::ExcludeUserInputEvents
                                         : QEventLoop::AllEvents);
@@ -622,7 +496,7 @@ void TForm1::ProcessMessages(drill::DrillForm::Input input)
 
 void TForm1::PaintBox1Repaint()
 {
-    describePicture();
+    m_narrator->describePicture(FDividend, FDivisor);
     PaintBox1->Repaint();
 }
 

@@ -6,14 +6,11 @@
 #include "drill/Drill.h"
 #include "drill/DrillForm.h"
 
-#include <QPointer>
-#include <QScreen>
 #include <QWidget>
 
 #include <memory>
 #include <span>
 
-class Announcer;
 class AnswerBox;
 class CaretBlink;
 class CloseRequests;
@@ -22,9 +19,11 @@ class GlyphButton;
 class Image;
 class KeyboardPaths;
 class Label;
+class Narrator;
 class PaintBox;
 class QFrame;
 class RadioGroup;
+class ScreenCover;
 
 // The one window: the question, the equation and its answer box, the picture, the score, the
 // two choices and the buttons. It only wires: handlers read the controls, call the drill, and the
@@ -60,7 +59,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -116,8 +114,6 @@ private:
     // After a modal box: the window is active again with the focus in the answer box, and a box
     // that stood over the picture leaves it to be painted again.
     void boxClosed(const QRect &globalArea);
-    void followScreen(QScreen *screen);
-    void coverScreen();
     // What the first frame need not wait for: the program's icon (the installed one's pictures,
     // built in) and the watch for close requests while a box is open.
     void finishStartUp();
@@ -127,10 +123,6 @@ private:
     template<auto Field> QWidget *make(const ControlRow &row, QWidget *parent);
     static std::span<const ControlRow> formDescription();
     QList<QWidget *> createControls();
-    QString question() const;
-    static QString inThe(const QString &number);
-    void announce();
-    void describePicture();
     ::Label *labelFor(drill::DrillForm::Caption label) const;
     int scaled(int value) const;
     void place(QWidget *control, int left, int top, int width, int height) const;
@@ -141,17 +133,10 @@ private:
     KeyboardPaths *m_keyboardPaths = nullptr;
     CaretBlink *m_caretBlink = nullptr;
     bool m_startUpFinished = false;
-    // What the next announcement tells: set as the drill shows a face or changes the exercise.
-    enum class Verdict { None, Right, Wrong };
-    Verdict m_verdict = Verdict::None;
-    bool m_questionChanged = false;
-    bool m_instructionSpoken = false;
-    bool m_fullScreenAfterFrame = false;
-    QString m_choice;
-    Announcer *m_announcer = nullptr;
+    Narrator *m_narrator = nullptr;
+    ScreenCover *m_screenCover = nullptr;
     std::unique_ptr<CloseRequests> m_closeRequests;
     int m_scaleNumerator = 1;
     int m_scaleDenominator = 1;
     QPoint m_cornerLabelOffset;
-    QPointer<QScreen> m_screen;
 };

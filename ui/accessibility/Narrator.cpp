@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/accessibility/Narrator.h"
+
+#include "ui/accessibility/Announcer.h"
+#include "ui/accessibility/Italian.h"
+#include "ui/controls/Label.h"
+
+#include <QFocusEvent>
+#include <QStringList>
+#include <QWidget>
+
+Narrator::Narrator(QWidget *window, const Controls &controls)
+    : QObject(window)
+    , m_window(window)
+    , m_controls(controls)
+    , m_announcer(new Announcer(window))
+{
+    m_controls.answerBox->installEventFilter(this);
+}
+
+// Spoken, the question says what the screen shows in words Italian puts together; the screen
+// keeps its own caption, "E' CONTENUTO  NEL".
+QString Narrator::question() const
+{
+    return QStringLiteral("Quante volte %1 è contenuto %2?")
+        .arg(m_controls.divisor->Caption(), Italian::inThe(m_controls.dividend->Caption()));
+}
+
+void Narrator::announce()
+{
+    QStringList sentence;
+    if (!m_choice.isEmpty())
+        sentence << m_choice + QLatin1Char('.');
+    if (m_verdict != Verdict::None)
+        sentence << (m_verdict == Verdict::Right ? QStringLiteral("Giusto!")
+                                                 : QStringLiteral("Sbagliato."))
+                 << QStringLiteral("Giuste %1, errori %2.")
+                        .arg(m_controls.right->Caption(), m_controls.wrong->Caption());
+    if (m_questionChanged)
+        sentence << question();
+    m_choice.clear();
+    m_verdict = Verdict::None;
+    m_questionChanged = false;
+    if (!sentence.isEmpty() && m_window->isVisible())
+        m_announcer->say(sentence.join(QLatin1Char(' ')));
+}
+
+// Reached by the keyboard or with the window, the answer box is described by the question, the
+// first time with the instruction the screen shows under it; reached from a choice or a check, by
+// nothing yet: what that action brings is announced next.
+bool Narrator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_controls.answerBox && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool byTheChild = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ActiveWindowFocusReason;
+        QString description;
+        if (byTheChild && !m_instructionSpoken) {
+            description = QStringLiteral("Scrivi il risultato. ") + question();
+            m_instructionSpoken = true;
+        } else if (byTheChild) {
+            description = question();
+        }
+        if (m_controls.answerBox->accessibleDescription() != description)
+            m_controls.answerBox->setAccessibleDescription(description);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Narrator::describePicture(int dividend, int divisor)
+{
+    if (divisor <= 0)
+        return;
+    const int rows = dividend / divisor;
+    const QString name = QStringLiteral("Disegno: %1 palline").arg(dividend);
+    const QString description
+        = QStringLiteral("%1 palline in %2 %3 da %4")
+              .arg(dividend)
+              .arg(rows)
+              .arg(rows == 1 ? QStringLiteral("fila") : QStringLiteral("file"))
+              .arg(divisor);
+    QWidget *picture = m_controls.picture;
+    if (picture->accessibleName() != name)
+        picture->setAccessibleName(name);
+    if (picture->accessibleDescription() != description)
+        picture->setAccessibleDescription(description);
+}
+
+// Keys wait while the rows are drawn one by one: a child who cannot see them hears when.
+void Narrator::drawingStarted()
+{
+    m_announcer->say(QStringLiteral("Aspetta: disegno le file."));
+}
+
+void Narrator::drawingFinished()
+{
+    m_announcer->say(QStringLiteral("Ora puoi scrivere il risultato."));
+}
