@@ -3,6 +3,11 @@
 
 #pragma once
 
+// <windows.h> defines TextOut as a macro: Windows files include ui/platform/WindowsApi.h instead.
+#ifdef TextOut
+#error "TextOut is a macro here: include ui/platform/WindowsApi.h, not <windows.h>"
+#endif
+
 #include "common/Colour.h"
 
 #include <string>

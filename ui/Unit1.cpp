@@ -7,6 +7,7 @@
 #include "drill/IntegerText.h"
 #include "picture/DivisionPicture.h"
 #include "ui/KeyboardPaths.h"
+#include "ui/accessibility/AccessibleRoles.h"
 #include "ui/accessibility/Narrator.h"
 #include "ui/controls/AnswerBox.h"
 #include "ui/controls/Bevel.h"
@@ -60,6 +61,7 @@ template<void (TForm1::*Handler)()> void TForm1::guarded()
 TForm1::TForm1(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint)
 {
+    AccessibleRoles::setWindowClass(staticMetaObject);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(Application::Title());
     setAccessibleName(FormCaption.trimmed());

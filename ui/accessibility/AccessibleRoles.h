@@ -7,6 +7,7 @@
 
 class QAccessibleInterface;
 class QObject;
+struct QMetaObject;
 
 // The roles a screen reader needs for the window's own kinds of controls, which Qt would
 // otherwise expose as fillers, or as a frame for the panel, which a screen reader takes for an
@@ -16,6 +17,8 @@ class AccessibleRoles
 public:
     // Call once the application object exists.
     static void install();
+    // The class of the program's window, which lives above this layer.
+    static void setWindowClass(const QMetaObject &window);
 
 private:
     static QAccessibleInterface *create(const QString &className, QObject *object);

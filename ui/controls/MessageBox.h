@@ -3,6 +3,11 @@
 
 #pragma once
 
+// <windows.h> defines MessageBox as a macro: Windows files include ui/platform/WindowsApi.h instead.
+#ifdef MessageBox
+#error "MessageBox is a macro here: include ui/platform/WindowsApi.h, not <windows.h>"
+#endif
+
 #include <QMessageBox>
 
 // A modal box with one "OK" button, centred on the screen once it has its size, modal to the

@@ -3,7 +3,7 @@
 
 #include "ui/platform/Console.h"
 
-#include <windows.h>
+#include "ui/platform/WindowsApi.h"
 
 namespace {
 
