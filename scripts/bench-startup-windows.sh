@@ -22,7 +22,7 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;ms
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-source tests/private-fontconfig.sh
+source tests/lib/private-fontconfig.sh
 private_fontconfig "$work/fonts"
 cp -r build-windows/stage/contafila "$work/programs"
 cp build-windows/bare_window.exe "$work/programs/"
@@ -35,7 +35,7 @@ done
 
 # The probe pixel is the picture frame's top-left corner on a 1024 × 768 screen; the bare window
 # fills the screen, so the same pixel shows its background once it has painted.
-bash tests/with-xvfb.sh bash -c '
+bash tests/lib/with-xvfb.sh bash -c '
     unset QT_QPA_PLATFORM
     wineboot --init >/dev/null 2>&1
     wineserver --wait

@@ -14,11 +14,11 @@ fonts=$(mktemp -d)
 trap 'rm -rf "$fonts"' EXIT
 export XDG_RUNTIME_DIR=$fonts/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-source tests/private-fontconfig.sh
+source tests/lib/private-fontconfig.sh
 private_fontconfig "$fonts"
 # The probe pixel is the picture frame's top-left corner on a 1024 × 768 screen; the bare window
 # fills the screen, so the same pixel shows its background once it has painted.
-bash tests/with-xvfb.sh bash -c '
+bash tests/lib/with-xvfb.sh bash -c '
     # One start of each first, so that neither side pays for filling the caches.
     for program in build/app/contafila build/bench/bare_window; do
         "$program" & pid=$!

@@ -83,7 +83,7 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$source/tests/wine-run.sh" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$source/tests/lib/wine-run.sh" \
     -DCONTAFILA_BENCHMARKS=OFF >build-windows.log 2>&1 || { tail -n 40 build-windows.log; exit 1; }
 cmake --build build-windows --parallel "$(nproc)"
 echo "$qt" >build-windows/qt-prefix

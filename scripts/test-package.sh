@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-source tests/desktop-lib.sh
+source tests/lib/desktop-lib.sh
 id=$(sed -n 's/^set(CONTAFILA_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
 version=$(dpkg-parsechangelog -S Version)
 work=$(mktemp -d)
@@ -42,7 +42,7 @@ check "autopkgtest: the installed program answers an exercise and ends with Alt+
 exec_line=$(sed -n 's/^Exec=//p' "/usr/share/applications/$id.desktop")
 check "the desktop entry starts the installed program" [ "$(command -v "${exec_line%% *}")" = /usr/bin/contafila ]
 started() {
-    LC_ALL=$1 LANG=$1 bash tests/with-xvfb.sh bash -c '
+    LC_ALL=$1 LANG=$1 bash tests/lib/with-xvfb.sh bash -c '
         '"$exec_line"' & program=$!
         window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$program" | head -n 1)
         [ -n "$window" ] || exit 1
@@ -54,7 +54,7 @@ check "the same in the Italian locale" started it_IT.UTF-8
 check "--help needs no display" bash -c 'LC_ALL=C.UTF-8 env -u DISPLAY -u WAYLAND_DISPLAY contafila --help | grep -q "^Usage: contafila"'
 check "--version tells the version" bash -c '[ "$(env -u DISPLAY contafila --version)" = "contafila '"$version"'" ]'
 check "the installed program searches no library in the folder it is started from" \
-    bash tests/check-runpath.sh /usr/bin/contafila
+    bash tests/desktop/tst_runpath.sh /usr/bin/contafila
 icons_sized() {
     local size
     for size in 16 22 24 32 48 64 128 256; do

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program and its tests (scripts/build-windows.sh) and runs the tests as
 # Windows programs under wine64; then installs the installer into a fresh Wine prefix and uses
-# the installed program, against the Linux build for the same keys (tests/windows-installer.sh),
+# the installed program, against the Linux build for the same keys (tests/windows/tst_installer_windows.sh),
 # on an English and an Italian desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,7 @@ export CONTAFILA_QT_PREFIX
 version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 for locale in C.UTF-8 it_IT.UTF-8; do
     echo "The installer in the $locale locale"
-    LC_ALL=$locale LANG=$locale bash tests/with-xvfb.sh bash tests/windows-installer.sh \
+    LC_ALL=$locale LANG=$locale bash tests/lib/with-xvfb.sh bash tests/windows/tst_installer_windows.sh \
         "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila
 done
 

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a binary's RPATH or RUNPATH has an empty or relative entry: the loader would look
 # for libraries in whatever folder the program is started from.
-# usage: check-runpath.sh BINARY...
+# usage: tst_runpath.sh BINARY...
 set -euo pipefail
 status=0
 for binary in "$@"; do

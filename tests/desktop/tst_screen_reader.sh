@@ -4,7 +4,7 @@
 # Runs the screen-reader test: a session bus with the accessibility bus on it, Orca with
 # speech-dispatcher's dummy module (no sound card needed) and its debug output unbuffered through
 # a terminal, then the driver, which starts the program and listens to what Orca says.
-# Runs inside with-xvfb.sh. usage: orca.sh PROGRAM
+# Runs inside with-xvfb.sh. usage: tst_screen_reader.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,7 +22,7 @@ end_run() {
     rm -rf "$work"
 }
 trap end_run EXIT
-source "$here/private-fontconfig.sh"
+source "$here/../lib/private-fontconfig.sh"
 private_fontconfig "$work/fonts"
 export HOME=$work/home
 mkdir -p "$HOME/.config/speech-dispatcher"
@@ -39,7 +39,7 @@ dbus-run-session -- bash -c '
     script -qfc "orca --replace --debug-file=/dev/stdout" "$1/orca.log" >/dev/null </dev/null &
     orca=$!
     trap "kill \$orca \$launcher 2>/dev/null || true" EXIT
-    /usr/bin/python3 "$2/orca_test.py" "$3" "$1/orca.log"
+    /usr/bin/python3 "$2/tst_screen_reader.py" "$3" "$1/orca.log"
 ' bash "$work" "$here" "$program"
 status=$?
 end_run

@@ -6,11 +6,11 @@
 # with a tint2 panel. The window covers the screen each time, the panel stands where start-up
 # puts it for that width (85, 75, or 0, 0 below 800), the score is kept and the answer box still
 # takes the keys. Runs inside with-xvfb.sh on a 1280 × 800 screen.
-# usage: screen-change.sh PROGRAM [openbox]
+# usage: tst_screen_change.sh PROGRAM [openbox]
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 export HOME=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
 

@@ -6,11 +6,11 @@
 # first; that output's window is closed. The window must cover the other output, full screen
 # over weston's panel, with the score kept and the keys still taken, and end with Alt+E.
 # Runs inside with-xvfb.sh on a screen that holds both outputs.
-# usage: output-removed.sh PROGRAM
+# usage: tst_output_removed_weston.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime

@@ -3,13 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the accessibility test: a session bus with the accessibility bus on it, the program with
 # Qt's AT-SPI bridge on and its clock frozen (first exercise 21 : 3), and the AT-SPI client.
-# Runs inside with-xvfb.sh. usage: a11y.sh PROGRAM
+# Runs inside with-xvfb.sh. usage: tst_accessibility.sh PROGRAM
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 fonts=$(mktemp -d)
 trap 'rm -rf "$fonts"' EXIT
-source "$here/private-fontconfig.sh"
+source "$here/../lib/private-fontconfig.sh"
 private_fontconfig "$fonts"
 dbus-run-session -- bash -c '
     set -euo pipefail
@@ -21,7 +21,7 @@ dbus-run-session -- bash -c '
         FAKETIME="2026-12-15 10:00:00.108" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
         ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$0" &
     app=$!
-    /usr/bin/python3 "$1/a11y_test.py"
+    /usr/bin/python3 "$1/tst_accessibility.py"
     kill $app
     wait $app || true
 ' "$program" "$here"

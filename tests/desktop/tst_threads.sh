@@ -5,17 +5,17 @@
 # ends it with Alt+E, and fails if the program started a thread of its own or if fontconfig ran
 # on any thread but the main one. Helgrind cannot see the atomics inside Qt's own threads (the
 # X11 event reader, the session bus), so what it reports between those is not judged here.
-# usage: check-threads.sh [PROGRAM]
+# usage: tst_threads.sh PROGRAM
 set -euo pipefail
-cd "$(dirname "$0")/.."
-program=${1:-build/app/contafila}
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-source tests/private-fontconfig.sh
+source "$here/../lib/private-fontconfig.sh"
 private_fontconfig "$work/fonts"
 export LC_ALL=it_IT.UTF-8 LANG=it_IT.UTF-8 XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
-bash tests/with-xvfb.sh bash -c '
+bash "$here/../lib/with-xvfb.sh" bash -c '
     valgrind --tool=helgrind --log-file="$2/helgrind.%p" "$1" & program=$!
     timeout 300 xdotool search --sync --onlyvisible --pid "$program" >/dev/null
     xdotool mousemove 900 700 key alt+e

@@ -8,13 +8,13 @@
 # first exercise by keys, and the screen is compared with the Linux build's after the same keys:
 # the rows of balls and the smiling face pixel for pixel, the right-answer counter changed. Alt+E
 # ends it with status 0. Each silent uninstall leaves no file, shortcut or registry entry.
-# usage: windows-installer.sh SETUP.exe LINUX_PROGRAM   (inside with-xvfb.sh, 1024 × 768)
+# usage: tst_installer_windows.sh SETUP.exe LINUX_PROGRAM   (inside with-xvfb.sh, 1024 × 768)
 set -uo pipefail
 setup=$(realpath "$1")
 linux_program=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
-source "$here/private-fontconfig.sh"
+source "$here/../lib/desktop-lib.sh"
+source "$here/../lib/private-fontconfig.sh"
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 cleanup() {

@@ -5,13 +5,13 @@
 # --version into what it was given (a terminal, a pipe), an unknown option with status 2 on
 # standard error, and --version in a box when it was started as the Start menu starts it, with
 # nothing to write into; Enter closes it.
-# usage: windows-command-line.sh PROGRAM.exe VERSION   (inside with-xvfb.sh)
+# usage: tst_command_line_windows.sh PROGRAM.exe VERSION   (inside with-xvfb.sh)
 set -uo pipefail
 program=$1
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
-run() { bash "$here/wine-run.sh" "$program" "$@"; }
+source "$here/../lib/desktop-lib.sh"
+run() { bash "$here/../lib/wine-run.sh" "$program" "$@"; }
 # Wine gives a Windows program the locale of its environment.
 case "${LC_ALL:-${LANG:-C}}" in
 it*) usage="Uso: contafila [OPZIONE]" unknown="opzione sconosciuta" ;;
@@ -19,9 +19,9 @@ it*) usage="Uso: contafila [OPZIONE]" unknown="opzione sconosciuta" ;;
 esac
 
 check "--help into a pipe" bash -c '[ "$("$0" "$1" --help | head -n 1)" = "$2" ]' \
-    "$here/wine-run.sh" "$program" "$usage"
+    "$here/../lib/wine-run.sh" "$program" "$usage"
 check "--version into a pipe" bash -c '[ "$("$0" "$1" --version)" = "contafila $2" ]' \
-    "$here/wine-run.sh" "$program" "$version"
+    "$here/../lib/wine-run.sh" "$program" "$version"
 unknown() {
     local error status
     error=$(run --bogus 2>&1 >/dev/null)

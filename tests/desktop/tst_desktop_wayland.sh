@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program on Wayland: weston's headless backend with its desktop shell and panel, started
 # here. The window must ask the shell for full screen under the program's id and cover the panel.
-# usage: desktop-wayland.sh PROGRAM APP_ID
+# usage: tst_desktop_wayland.sh PROGRAM APP_ID
 set -euo pipefail
 program=$1
 app_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -4,12 +4,12 @@
 # The command line: --help and --version in the desktop's language; an option or an argument the
 # program does not know ends it with one line and the usage on standard error and status 2,
 # before it looks for a display; the toolkit's own options, values included, are let through.
-# usage: command-line.sh PROGRAM VERSION
+# usage: tst_command_line.sh PROGRAM VERSION
 set -uo pipefail
 program=$1
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM

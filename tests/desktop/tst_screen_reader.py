@@ -6,7 +6,7 @@ and a right answer, Tab through the buttons, an arrow in the divisor group, the 
 the error box and a calm build. Orca writes each utterance to its debug log as
 SPEECH OUTPUT: '...'.
 
-usage: orca_test.py PROGRAM ORCA_LOG   (inside orca.sh)
+usage: tst_screen_reader.py PROGRAM ORCA_LOG   (inside tst_screen_reader.sh)
 The clock is frozen so that the exercises are 21 : 3, 49 : 7, then with "PER  1" 8 : 1."""
 
 import gettext

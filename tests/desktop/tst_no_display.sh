@@ -4,12 +4,12 @@
 # Without any display the program and the README's run command say in one line that a graphical
 # desktop is needed, the program in the desktop's language, and end with a failure status, before
 # anything is built or shown.
-# usage: no-display.sh PROGRAM SOURCE_DIR
+# usage: tst_no_display.sh PROGRAM SOURCE_DIR
 set -uo pipefail
 program=$1
 source_dir=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 output=$("$program" 2>&1)

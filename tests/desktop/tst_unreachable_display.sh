@@ -4,11 +4,11 @@
 # A display that cannot be reached, through the variables or the toolkit's options: the program
 # says so in one line of its own, in the desktop's language, and ends with status 1; never a
 # signal, a core, or the toolkit's advice to reinstall.
-# usage: unreachable.sh PROGRAM
+# usage: tst_unreachable_display.sh PROGRAM
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 0700 "$work/runtime"

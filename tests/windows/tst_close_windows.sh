@@ -4,17 +4,17 @@
 # The Windows program under wine64 on Xvfb, ended by the system as a user's desktop ends it: the
 # taskbar's Close (WM_CLOSE to the window) and the end of the session (wineboot's, as a log-off),
 # idle and with the information box open. Each ends it with status 0.
-# usage: windows-close.sh PROGRAM.exe CLOSE_WINDOW.exe   (inside with-xvfb.sh, 1024 × 768, with
+# usage: tst_close_windows.sh PROGRAM.exe CLOSE_WINDOW.exe   (inside with-xvfb.sh, 1024 × 768, with
 # CONTAFILA_WINE_PREFIX set)
 set -uo pipefail
 program=$1
 close_window=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 # The Windows platform plugin, not the X11 one that with-xvfb.sh chooses for Linux programs.
 export QT_QPA_PLATFORM=windows
 export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
-run() { bash "$here/wine-run.sh" "$@"; }
+run() { bash "$here/../lib/wine-run.sh" "$@"; }
 
 cream='#FFFBF0'
 # The window's background at the middle of the screen; a box covers it.

@@ -4,12 +4,12 @@
 # The program on an X11 desktop: openbox as the window manager and tint2 as its panel, on a
 # private Xvfb display (run inside with-xvfb.sh). The window must be full screen above the
 # panel, frameless, known by the program's id, and full screen again after Alt+Tab away and back.
-# usage: desktop-x11.sh PROGRAM APP_ID
+# usage: tst_desktop_x11.sh PROGRAM APP_ID
 set -euo pipefail
 program=$1
 app_id=$2
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 
 export HOME=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT

@@ -3,11 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Scale factors that make no sense are refused: the program says so in one line and shows its
 # window, which Alt+E ends with status 0. Runs inside with-xvfb.sh.
-# usage: bad-settings.sh PROGRAM
+# usage: tst_bad_settings.sh PROGRAM
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/desktop-lib.sh"
+source "$here/../lib/desktop-lib.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime

@@ -6,7 +6,7 @@ the roles of its objects (no fillers; a frame only for the window), a name on ev
 separators, labels named by their captions, and one name change for each label an answer
 changes, not bursts of repeats.
 
-usage: a11y_test.py  (the program is already running on $DISPLAY with the accessibility bus)
+usage: tst_accessibility.py (the program is already running on $DISPLAY with the accessibility bus)
 Its first exercise is 21 : 3 (the clock is frozen by the caller)."""
 
 import os
