@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/Colour.h"
 #include "picture/DivisionPicture.h"
 #include "ui/controls/PicturePainter.h"
 
@@ -36,7 +37,7 @@ void BenchPicture::buildAndPaint()
     QImage image(305, 257, QImage::Format_RGB32);
     QBENCHMARK
     {
-        image.fill(QColor(255, 251, 240));
+        image.fill(PicturePainter::toQColor(common::clCream));
         QPainter painter(&image);
         PicturePainter(painter, 96).play(DivisionPicture::DrawRows(10, 10), 0);
     }

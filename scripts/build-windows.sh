@@ -79,18 +79,15 @@ fi
 
 # The commit's time stands for every time the build would write: resources, PE headers, the archives.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
-cmake -S . -B build-windows -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$source/tests/lib/wine-run.sh" \
-    -DCONTAFILA_BENCHMARKS=OFF >build-windows.log 2>&1 || { tail -n 40 build-windows.log; exit 1; }
-cmake --build build-windows --parallel "$(nproc)"
+CONTAFILA_QT_PREFIX=$qt cmake --preset windows >build-windows.log 2>&1 \
+    || { tail -n 40 build-windows.log; exit 1; }
+cmake --build --preset windows --parallel "$(nproc)"
 echo "$qt" >build-windows/qt-prefix
 
 # What a Windows user gets: the program, the Qt libraries and plugins it loads, the compiler's
 # run-time libraries, Qt's translations, the licences; as a folder to zip and to install.
-version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source build-windows/app-info.sh
+version=$CONTAFILA_VERSION
 stage=build-windows/stage/contafila
 rm -rf build-windows/stage
 mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/translations" "$stage/licences" dist

@@ -8,12 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/install-deps.sh test
+cmake --preset fuzz >build-fuzz.log 2>&1 || { cat build-fuzz.log; exit 1; }
+cmake --build --preset fuzz -j "$(nproc)"
 mkdir -p build-fuzz/corpus
 for seed in '5' '05' ' 7' '-2147483648' '2147483647' '$FFFFFFFF' '0x1f' 'X00000000A' '+' 'ab'; do
     printf '%s' "$seed" > "build-fuzz/corpus/$(printf '%s' "$seed" | md5sum | cut -c1-12)"
 done
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-    -I. drill/ConvertError.cpp drill/IntegerText.cpp tests/fuzz/fuzz_strtoint.cpp \
-    -o build-fuzz/fuzz_strtoint
 cd build-fuzz
-./fuzz_strtoint -max_total_time="$seconds" -print_final_stats=1 corpus 2>&1 | tail -n 12
+./tests/fuzz/fuzz_strtoint -max_total_time="$seconds" -print_final_stats=1 corpus 2>&1 | tail -n 12

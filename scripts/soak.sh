@@ -16,7 +16,7 @@ mkdir -p build/soak
 declare -A failures=()
 for round in $(seq 1 "$rounds"); do
     log=build/soak/round-$round.log
-    (cd build && ctest -L desktop -j "$(nproc)" --output-on-failure "$@") >"$log" 2>&1 || true
+    ctest --preset release -L desktop -j "$(nproc)" "$@" >"$log" 2>&1 || true
     grep -q '^100% tests passed\|tests failed out of' "$log" \
         || { echo "round $round ran no test:"; tail -n 20 "$log"; exit 1; }
     failed=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) (.*)$/\1/p' "$log")
@@ -25,7 +25,7 @@ for round in $(seq 1 "$rounds"); do
     done
     echo "round $round of $rounds: $(echo ${failed:-no failure})"
 done
-tests=$(cd build && ctest -L desktop -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')
+tests=$(ctest --preset release -L desktop -N "$@" | sed -n 's/^ *Test *#[0-9]*: //p')
 failed=0
 for test in $tests; do
     if [ -n "${failures[$test]:-}" ]; then

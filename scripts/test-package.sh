@@ -12,7 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 source tests/lib/desktop-lib.sh
-id=$(sed -n 's/^set(CONTAFILA_APP_ID \(.*\))$/\1/p' CMakeLists.txt)
+# The icon sizes the build renders.
+[ -f build/app-info.sh ] || cmake --preset release >/dev/null
+source build/app-info.sh
 version=$(dpkg-parsechangelog -S Version)
 work=$(mktemp -d)
 as_root=()
@@ -34,6 +36,8 @@ check "reprotest: two builds, varied in time, build path, locale and umask, give
     --store-dir="$work/builds" -s "$work/source/contafila" \
     "DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage --no-sign -b" "../*.deb" -- null
 deb=$(ls "$work"/builds/control/contafila_"${version}"_*.deb)
+# The program's id, as the package's desktop entry is named.
+id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
 check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
 check "autopkgtest: the installed program answers an exercise and ends with Alt+E" \
     "${as_root[@]}" autopkgtest --test-name=installed-program -B "$deb" "$work/source/contafila" \
@@ -57,7 +61,7 @@ check "the installed program searches no library in the folder it is started fro
     bash tests/desktop/tst_runpath.sh /usr/bin/contafila
 icons_sized() {
     local size
-    for size in 16 22 24 32 48 64 128 256; do
+    for size in $CONTAFILA_ICON_SIZES; do
         file "/usr/share/icons/hicolor/${size}x$size/apps/$id.png" | grep -q " $size x $size," \
             || { echo "no $size px icon"; return 1; }
     done

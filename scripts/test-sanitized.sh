@@ -2,15 +2,13 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/
-# and runs every test there; any report fails the run.
+# (CMake's preset sanitize) and runs every test there; any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCONTAFILA_SANITIZE=ON \
-    > build-sanitize.log 2>&1 || { cat build-sanitize.log; exit 1; }
-cmake --build build-sanitize -j "$(nproc)"
+cmake --preset sanitize > build-sanitize.log 2>&1 || { cat build-sanitize.log; exit 1; }
+cmake --build --preset sanitize -j "$(nproc)"
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:verify_asan_link_order=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lib/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-cd build-sanitize
-ctest --output-on-failure -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)"

@@ -11,8 +11,9 @@ bash scripts/build-windows.sh
 bash scripts/build.sh
 CONTAFILA_QT_PREFIX=$(cat build-windows/qt-prefix)
 export CONTAFILA_QT_PREFIX
-(cd build-windows && ctest --output-on-failure -j "$(nproc)")
-version=$(sed -n 's/^project(Contafila VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+ctest --preset windows -j "$(nproc)"
+source build-windows/app-info.sh
+version=$CONTAFILA_VERSION
 for locale in C.UTF-8 it_IT.UTF-8; do
     echo "The installer in the $locale locale"
     LC_ALL=$locale LANG=$locale bash tests/lib/with-xvfb.sh bash tests/windows/tst_installer_windows.sh \

@@ -10,7 +10,7 @@ bash scripts/build.sh
 caches() { find /var/cache/fontconfig -type f -printf '%f %T@\n' 2>/dev/null | sort; }
 before=$(caches)
 status=0
-(cd build && ctest --output-on-failure -j "$(nproc)") || status=$?
+ctest --preset release -j "$(nproc)" || status=$?
 if [ "$(caches)" != "$before" ]; then
     echo "FAIL: the tests rewrote the machine's font caches:"
     diff <(echo "$before") <(caches) || true

@@ -26,6 +26,7 @@
 #include "ui/platform/ScreenCover.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFrame>
 #include <QIcon>
 #include <QRadioButton>
@@ -333,9 +334,9 @@ bool TForm1::event(QEvent *event)
 void TForm1::finishStartUp()
 {
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(
-            readPicture(QStringLiteral(":/pictures/icon/contafila-%1.png").arg(size), "png")));
+    const QDir sizes(QStringLiteral(":/pictures/icon"));
+    for (const QString &file : sizes.entryList(QDir::Files))
+        icon.addPixmap(QPixmap::fromImage(readPicture(sizes.filePath(file), "png")));
     setWindowIcon(icon);
     m_closeRequests = std::make_unique<CloseRequests>(this);
 }

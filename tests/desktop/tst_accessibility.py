@@ -17,6 +17,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib"))
+import harness  # noqa: E402
+
 failures = []
 passes = []
 
@@ -27,33 +30,14 @@ def check(what, condition):
 
 
 def wait_for(what, condition, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.05)
-    sys.exit(f"FAIL: {what}")
+    return harness.wait_for(condition, seconds) or sys.exit(f"FAIL: {what}")
 
 
 def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == os.environ["CONTAFILA_APP_ID"]:
-            return app
-    return None
+    return harness.application(lambda name: name == os.environ["CONTAFILA_APP_ID"])
 
 
-def nodes(root):
-    stack = [root]
-    while stack:
-        node = stack.pop()
-        if node is None:
-            continue
-        yield node
-        try:
-            stack.extend(node[i] for i in range(node.childCount))
-        except Exception:
-            pass
+nodes = harness.nodes
 
 
 def find(app, name, role):

@@ -17,9 +17,7 @@ dbus-run-session -- bash -c '
     launcher=$!
     trap "kill \$launcher \${app:-} 2>/dev/null || true" EXIT
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-    LD_PRELOAD=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1) \
-        FAKETIME="2026-12-15 10:00:00.108" FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC \
-        ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" "$0" &
+    bash "$1/../lib/frozen-clock.sh" "2026-12-15 10:00:00.108" "$0" &
     app=$!
     /usr/bin/python3 "$1/tst_accessibility.py"
     kill $app

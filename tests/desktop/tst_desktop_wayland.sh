@@ -28,8 +28,8 @@ pixel() {
     (cd "$work/shots" && weston-screenshooter >/dev/null 2>&1) || return 1
     convert "$work"/shots/*.png -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1
 }
-panel_shown() { local p; p=$(pixel 500 10) && [ -n "$p" ] && [ "$p" != "#C0C0C0" ]; }
-panel_covered() { [ "$(pixel 500 10)" = "#C0C0C0" ] && [ "$(pixel 10 765)" = "#C0C0C0" ]; }
+panel_shown() { local p; p=$(pixel 500 10) && [ -n "$p" ] && [ "$p" != "$button_face" ]; }
+panel_covered() { [ "$(pixel 500 10)" = "$button_face" ] && [ "$(pixel 10 765)" = "$button_face" ]; }
 
 check "weston shows its panel at the top" wait_for 30 panel_shown
 

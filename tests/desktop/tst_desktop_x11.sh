@@ -14,8 +14,8 @@ source "$here/../lib/desktop-lib.sh"
 export HOME=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
 
-panel_shown() { [ "$(screen_pixel 10 765)" != "#C0C0C0" ]; }
-panel_covered() { [ "$(screen_pixel 10 765)" = "#C0C0C0" ]; }
+panel_shown() { [ "$(screen_pixel 10 765)" != "$button_face" ]; }
+panel_covered() { [ "$(screen_pixel 10 765)" = "$button_face" ]; }
 managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 active_window() { printf '%d' "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*')"; }
 full_screen() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }

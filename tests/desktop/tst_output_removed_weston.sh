@@ -32,14 +32,17 @@ second=$(output 1)
 wmctrl -i -r "$first" -e 0,0,0,-1,-1
 wmctrl -i -r "$second" -e 0,1100,0,-1,-1
 
-# One pixel, and the errors counter in its box (at 493, 232 on the panel at 85, 75), of an
+# One pixel, and the errors counter in its box, of an
 # output as weston shows it in its X window.
 pixel() { import -window "$1" -crop "1x1+$2+$3" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
-counter() { import -window "$1" -crop "92x65+578+307" "$work/$2.png"; }
+counter() {
+    import -window "$1" -crop "92x65+$((panel_left + errors_box_left))+$((panel_top + errors_box_top))" \
+        "$work/$2.png"
+}
 same_picture() { same_pixels "$work/$1.png" "$work/$2.png"; }
 # Weston's panel is at the top; the window's grey covers it, and the bottom edge too.
-covered() { [ "$(pixel "$1" 500 10)" = "#C0C0C0" ] && [ "$(pixel "$1" 10 765)" = "#C0C0C0" ]; }
-cream_panel() { [ "$(pixel "$1" 88 78)" = "#FFFBF0" ]; }
+covered() { [ "$(pixel "$1" 500 10)" = "$button_face" ] && [ "$(pixel "$1" 10 765)" = "$button_face" ]; }
+cream_panel() { [ "$(pixel "$1" $((panel_left + 3)) $((panel_top + 3)))" = "$cream" ]; }
 
 env -u DISPLAY WAYLAND_DISPLAY=contafila-outputs QT_QPA_PLATFORM=wayland \
     WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &

@@ -36,7 +36,7 @@ void TestRealWindow::initTestCase()
 {
     QCOMPARE(QGuiApplication::primaryScreen()->geometry().width(), 1024);
     QVERIFY2(m_program.start(FrozenClock),
-             "CONTAFILA_BINARY names the program; libfaketime is there");
+             "CONTAFILA_BINARY names the program, CONTAFILA_FROZEN_CLOCK the clock's runner");
     QTRY_COMPARE_WITH_TIMEOUT(drawing(), (Drawing {3, 7}), 20000);
     QCOMPARE(screen(QRect(Panel + QPoint(2, 2), QSize(1, 1))).pixelColor(0, 0), cream);
     m_zero = screen(RightCount);

@@ -28,8 +28,11 @@ if [ "${2:-}" = openbox ]; then
     tint2 >/dev/null 2>&1 &
 fi
 
-# The errors counter in its box, as a picture; the box's top-left corner on the panel is 493, 232.
-counter() { import -window root -crop "92x65+$(($1 + 493))+$(($2 + 232))" "$HOME/$3.png"; }
+# The errors counter in its box, as a picture, with the panel at X Y.
+counter() {
+    import -window root -crop "92x65+$(($1 + errors_box_left))+$(($2 + errors_box_top))" \
+        "$HOME/$3.png"
+}
 same_picture() { same_pixels "$HOME/$1.png" "$HOME/$2.png"; }
 covers() {
     local geometry
@@ -38,34 +41,36 @@ covers() {
         && grep -q 'Absolute upper-left Y:  0$' <<<"$geometry" \
         && grep -q "Width: $1\$" <<<"$geometry" && grep -q "Height: $2\$" <<<"$geometry"
 }
-cream_at() { [ "$(screen_pixel "$1" "$2")" = "#FFFBF0" ]; }
+# The panel's cream three pixels inside its corner at X Y.
+panel_at() { [ "$(screen_pixel $(($1 + 3)) $(($2 + 3)))" = "$cream" ]; }
 
 "$program" &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
 [ -n "$window" ] || { echo "FAIL: no window"; exit 1; }
 xdotool mousemove 900 700
-wait_for 20 cream_at 88 78 || { echo "FAIL: the panel did not show at 85, 75"; exit 1; }
-counter 85 75 zero
+wait_for 20 panel_at "$panel_left" "$panel_top" \
+    || { echo "FAIL: the panel did not show at $panel_left, $panel_top"; exit 1; }
+counter "$panel_left" "$panel_top" zero
 # Zero is never the answer: one error.
 xdotool key 0 Return
-counted() { counter 85 75 one; ! same_picture one zero; }
+counted() { counter "$panel_left" "$panel_top" one; ! same_picture one zero; }
 wait_for 20 counted || { echo "FAIL: the error was not counted"; exit 1; }
 
 resize_screen 640x480_test
 check "at 640 x 480 the window covers the screen" wait_for 20 covers 640 480
-check "the panel stands at 0, 0" wait_for 20 cream_at 3 3
+check "the panel stands at 0, 0" wait_for 20 panel_at 0 0
 counter 0 0 after-lowering
 check "the score is kept" same_picture one after-lowering
 
 resize_screen 1280x800
 check "at 1280 x 800 the window covers the screen" wait_for 20 covers 1280 800
-check "the panel stands at 85, 75 again" wait_for 20 cream_at 88 78
-counter 85 75 after-raising
+check "the panel stands at $panel_left, $panel_top again" wait_for 20 panel_at "$panel_left" "$panel_top"
+counter "$panel_left" "$panel_top" after-raising
 check "the score is still kept" same_picture one after-raising
 
 xdotool key BackSpace 0 Return
-counted_again() { counter 85 75 two; ! same_picture one two; }
+counted_again() { counter "$panel_left" "$panel_top" two; ! same_picture one two; }
 check "the answer box still takes the keys" wait_for 20 counted_again
 xdotool key alt+e
 check "Alt+E ends the program with status 0" wait "$pid"

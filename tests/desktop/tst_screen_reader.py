@@ -14,7 +14,9 @@ import os
 import re
 import subprocess
 import sys
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib"))
+import harness  # noqa: E402
 
 program, log = sys.argv[1], sys.argv[2]
 failures = []
@@ -38,12 +40,7 @@ def spoken():
 
 
 def wait_for(what, condition, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if condition():
-            return True
-        time.sleep(0.05)
-    return False
+    return harness.wait_for(condition, seconds) is not None
 
 
 def hears(what, *utterances, seconds=20.0):
@@ -77,13 +74,8 @@ if not wait_for("Orca", lambda: orca_words.gettext("Screen reader on.") in spoke
     sys.exit("FAIL: Orca did not start")
 heard_until = len(spoken())
 
-faketime = next(p for p in ["/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                            "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1"]
-                if os.path.exists(p))
-environment = dict(os.environ, LD_PRELOAD=faketime, FAKETIME="2026-12-15 10:00:00.108",
-                   FAKETIME_DONT_FAKE_MONOTONIC="1", TZ="UTC",
-                   ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
-app = subprocess.Popen([program], env=environment)
+frozen_clock = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib/frozen-clock.sh")
+app = subprocess.Popen(["bash", frozen_clock, "2026-12-15 10:00:00.108", program])
 subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
 
 hears("the window, the answer box and the question when it appears",

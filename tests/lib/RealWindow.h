@@ -6,6 +6,8 @@
 // Helpers for tests that start the real program on a real X server and look at it as a person
 // would: screenshots of the screen, xdotool for keys and clicks.
 
+#include "common/Colour.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -32,9 +34,13 @@ inline const QPoint InfoButton = Panel + QPoint(472 + 24, 395 + 15);
 inline const QPoint CloseButton = Panel + QPoint(528 + 32, 392 + 16);
 inline const QPoint Away(900, 700);
 
-inline const QColor cream(255, 251, 240);
-inline const QColor red(255, 0, 0);
-inline const QColor yellow(255, 255, 0);
+inline QColor colour(common::Colour c)
+{
+    return QColor(c.red, c.green, c.blue);
+}
+inline const QColor cream = colour(common::clCream);
+inline const QColor red = colour(common::clRed);
+inline const QColor yellow = colour(common::clYellow);
 
 inline QImage screen(const QRect &area)
 {
@@ -155,27 +161,14 @@ public:
     bool start(const QString &frozenClock, const QStringList &wrapper = {})
     {
         const QString binary = qEnvironmentVariable("CONTAFILA_BINARY");
-        QString fakeTime;
-        for (const char *path : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                                 "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1"})
-            if (QFile::exists(path))
-                fakeTime = path;
-        if (!QFile::exists(binary) || fakeTime.isEmpty())
+        const QString runner = qEnvironmentVariable("CONTAFILA_FROZEN_CLOCK");
+        if (!QFile::exists(binary) || !QFile::exists(runner))
             return false;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("LD_PRELOAD", fakeTime);
-        environment.insert("FAKETIME", frozenClock);
-        environment.insert("FAKETIME_DONT_FAKE_MONOTONIC", "1");
-        environment.insert("TZ", "UTC");
         environment.insert("FONTCONFIG_FILE", privateFontConfig());
-        environment.insert("ASAN_OPTIONS",
-                           environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        if (wrapper.isEmpty())
-            m_process.start(binary, {});
-        else
-            m_process.start(wrapper.first(), wrapper.mid(1) << binary);
+        m_process.start("bash", QStringList {runner, frozenClock} << wrapper << binary);
         if (!m_process.waitForStarted())
             return false;
         run("xdotool", {"mousemove", QString::number(Away.x()), QString::number(Away.y())});

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "common/Colour.h"
 #include "ui/Unit1.h"
+#include "ui/controls/ClassicLook.h"
+#include "ui/controls/PicturePainter.h"
 #include "ui/platform/Application.h"
 
 #include <QApplication>
@@ -15,6 +18,10 @@
 #include <memory>
 
 namespace UiTest {
+
+// The window's colours, as the program names them.
+inline const QColor cream = PicturePainter::toQColor(common::clCream);
+inline const QColor buttonFace = ClassicLook::clBtnFace;
 
 // Runs a Qt Test class in an application set up as the program sets up its own.
 template<class TestClass> int run(int argc, char *argv[])

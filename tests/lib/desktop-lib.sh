@@ -5,6 +5,16 @@
 passed=0
 failed=0
 
+# The window's colours as #RRGGBB, as the program names them (CTest passes them on).
+cream=${CONTAFILA_CREAM:-}
+button_face=${CONTAFILA_BUTTON_FACE:-}
+# Where start-up puts the panel on a screen at least 800 pixels wide, and the errors counter's box
+# on the panel.
+panel_left=85
+panel_top=75
+errors_box_left=493
+errors_box_top=232
+
 check() {
     local what=$1
     shift

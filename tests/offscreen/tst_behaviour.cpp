@@ -151,7 +151,7 @@ void TestBehaviour::rightAnswer()
     const QImage picture = control<PaintBox>("PaintBox1")->grab().toImage();
     QCOMPARE(picture.pixelColor(22 * 7 + 78, 10), QColor(255, 0, 0));
     QCOMPARE(picture.pixelColor(80, 29), QColor(255, 0, 0));
-    QCOMPARE(picture.pixelColor(80, 30), QColor(255, 251, 240));
+    QCOMPARE(picture.pixelColor(80, 30), UiTest::cream);
 }
 
 void TestBehaviour::wrongAnswer()

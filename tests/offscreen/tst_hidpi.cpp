@@ -49,7 +49,7 @@ void TestHiDpi::layoutIsDoubled()
     QCOMPARE(shot.size(), QSize(2048, 1536));
     QCOMPARE(shot.pixelColor(170, 150), QColor(255, 255, 255));
     QCOMPARE(shot.pixelColor(171, 151), QColor(255, 255, 255));
-    QCOMPARE(shot.pixelColor(172, 152), QColor(255, 251, 240));
+    QCOMPARE(shot.pixelColor(172, 152), UiTest::cream);
 }
 
 void TestHiDpi::pictureAndFacesAreSharp()

@@ -25,8 +25,8 @@ QPoint glyphOrigin(const GlyphButton *button)
                   (button->height() - GlyphButton::GlyphSize) / 2);
 }
 
-const QColor cream(255, 251, 240);
-const QColor btnFace(192, 192, 192);
+const QColor &cream = UiTest::cream;
+const QColor &btnFace = UiTest::buttonFace;
 
 } // namespace
 

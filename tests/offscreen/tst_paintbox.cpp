@@ -12,7 +12,7 @@ using picture::DivisionPicture;
 
 namespace {
 
-const QColor cream(255, 251, 240);
+const QColor &cream = UiTest::cream;
 const QColor yellow(255, 255, 0);
 
 // Rows shown: each row has a divisor box whose yellow fill shows right of its number.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "common/Colour.h"
 #include "picture/DivisionPicture.h"
 #include "ui/controls/PicturePainter.h"
 
@@ -12,7 +13,7 @@ using picture::DivisionPicture;
 
 namespace {
 
-const QColor cream(255, 251, 240);
+const QColor cream = PicturePainter::toQColor(common::clCream);
 const QColor white(255, 255, 255);
 
 QImage painted(const picture::PicturePlan &plan, const QColor &background, int dpi = 96)

@@ -62,10 +62,10 @@ void TestScaling::pictureKeepsItsMeasures()
     // Every exercise has a frame starting at (35, 0) and a divisor box at (0, 3), unscaled.
     QCOMPARE(shot.pixelColor(35, 0), QColor(255, 0, 0));
     QCOMPARE(shot.pixelColor(0, 3), QColor(255, 0, 0));
-    QCOMPARE(shot.pixelColor(34, 0), QColor(255, 251, 240));
+    QCOMPARE(shot.pixelColor(34, 0), UiTest::cream);
     const int D = form->FDivisor;
     QCOMPARE(shot.pixelColor(22 * D + 78, 1), QColor(255, 0, 0));
-    QCOMPARE(shot.pixelColor(22 * D + 79, 1), QColor(255, 251, 240));
+    QCOMPARE(shot.pixelColor(22 * D + 79, 1), UiTest::cream);
 }
 
 int main(int argc, char *argv[])

@@ -16,7 +16,6 @@ export QT_QPA_PLATFORM=windows
 export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
 run() { bash "$here/../lib/wine-run.sh" "$@"; }
 
-cream='#FFFBF0'
 # The window's background at the middle of the screen; a box covers it.
 window_shown() { [ "$(screen_pixel 512 384)" = "$cream" ]; }
 box_open() {

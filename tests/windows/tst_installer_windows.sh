@@ -26,9 +26,7 @@ private_fontconfig "$work/fonts"
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Contafila'
-faketime=$(ls /usr/lib/*/faketime/libfaketime.so.1 | head -n 1)
-frozen=(env LD_PRELOAD="$faketime" FAKETIME="2026-12-15 10:00:00.108"
-        FAKETIME_DONT_FAKE_MONOTONIC=1 TZ=UTC)
+frozen=(bash "$here/../lib/frozen-clock.sh" "2026-12-15 10:00:00.108")
 
 # Regions of the 1024 × 768 screen after the first exercise (21 : 3) is answered with 7: the
 # rows of balls of the next one (49 : 7) without the numbers beside them, the face, the counters.

@@ -3,7 +3,8 @@
 
 #pragma once
 
-// <windows.h> defines MessageBox as a macro: Windows files include ui/platform/WindowsApi.h instead.
+// <windows.h> defines MessageBox as a macro: Windows files include ui/platform/WindowsApi.h
+// instead.
 #ifdef MessageBox
 #error "MessageBox is a macro here: include ui/platform/WindowsApi.h, not <windows.h>"
 #endif

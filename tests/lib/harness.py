@@ -1,0 +1,43 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the tests' Python drivers share: waiting on a condition, and walking the program's
+accessibility tree over AT-SPI."""
+
+import time
+
+
+def wait_for(condition, seconds=20.0):
+    """The condition's first true value, asked every 50 ms for at most SECONDS, or None. A
+    condition that raises is not true yet: an accessibility tree changes under its reader."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            value = condition()
+        except Exception:
+            value = None
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            return None
+        time.sleep(0.05)
+
+
+def application(named):
+    """The application on the accessibility bus whose name NAMED accepts, or None."""
+    import pyatspi
+    return next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and named(a.name)),
+                None)
+
+
+def nodes(root):
+    """Every object under ROOT, ROOT first; a child that goes away meanwhile is passed over."""
+    stack = [root]
+    while stack:
+        node = stack.pop()
+        if node is None:
+            continue
+        yield node
+        try:
+            stack.extend(node[i] for i in range(node.childCount))
+        except Exception:
+            pass
