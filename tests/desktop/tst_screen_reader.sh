@@ -42,6 +42,8 @@ dbus-run-session -- bash -c '
     /usr/bin/python3 "$2/tst_screen_reader.py" "$3" "$1/orca.log"
 ' bash "$work" "$here" "$program"
 status=$?
+# Where Orca was when something went unsaid.
+[ "$status" -eq 0 ] || { echo "The end of Orca's log:"; tail -n 80 "$work/orca.log"; }
 end_run
 trap - EXIT
 exit $status
