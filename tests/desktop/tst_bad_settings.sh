@@ -23,7 +23,7 @@ refused_and_shown() {
         return 1
     fi
     xdotool mousemove 900 700 key alt+e
-    wait "$pid"
+    ends_within 20 "$pid"
     local status=$?
     [ "$status" -eq 0 ] && [ "$(grep -c '^contafila:' "$work/error")" -eq 1 ] \
         && grep -q "^contafila: QT_SCALE_FACTOR=$1 ignorato" "$work/error" \

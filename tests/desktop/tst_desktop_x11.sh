@@ -50,12 +50,19 @@ xmessage -name other -center "altra finestra" 2>/dev/null &
 other=$(timeout 30 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
 xdotool windowactivate "$other"
 check "another window can be active" wait_for 10 is_active "$other"
-xdotool key alt+Tab
+# Openbox picks the next window when Alt goes up, and only if it is cycling by then, as its focus
+# cycle popup shows: on a busy machine a quick alt+Tab let Alt go before openbox had grabbed the
+# keyboard, and openbox then kept the grab, waiting for a release. Alt goes up once the popup is
+# there, as a person's hand does.
+cycling() { xdotool search --onlyvisible --class OPENBOX_FOCUS_CYCLE_POPUP >/dev/null; }
+xdotool keydown alt key Tab
+wait_for 10 cycling || echo "openbox shows no focus cycle popup"
+xdotool keyup alt
 check "Alt+Tab brings the window back" wait_for 10 is_active "$window"
 check "it is full screen again" full_screen
 check "it fills the screen again" fills_screen
 check "the panel is covered again" wait_for 10 panel_covered
 
 xdotool key alt+e
-check "Alt+E ends the program with status 0" wait "$pid"
+check "Alt+E ends the program with status 0" ends_within 20 "$pid"
 finish

@@ -73,5 +73,5 @@ xdotool key BackSpace 0 Return
 counted_again() { counter "$panel_left" "$panel_top" two; ! same_picture one two; }
 check "the answer box still takes the keys" wait_for 20 counted_again
 xdotool key alt+e
-check "Alt+E ends the program with status 0" wait "$pid"
+check "Alt+E ends the program with status 0" ends_within 20 "$pid"
 finish

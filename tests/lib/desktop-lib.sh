@@ -39,6 +39,13 @@ wait_for() {
     return 1
 }
 
+# Waits at most SECONDS for PID, a child of this shell, to end, and gives its status; 124 if it
+# is still running then, so that a program that does not end fails the check instead of hanging it.
+ends_within() {
+    wait_for "$1" bash -c '! kill -0 "$0" 2>/dev/null' "$2" || return 124
+    wait "$2"
+}
+
 # The colour of the screen's pixel at X Y, as #RRGGBB.
 screen_pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -n 1; }
 
