@@ -93,8 +93,13 @@ counted_again() { counter "$second" two; ! same_picture moved two; }
 taken_again() { wait_for 20 counted_again || { keyboard_report; return 1; }; }
 check "the answer box still takes the keys" taken_again
 xdotool key alt+e
-ended() { ! kill -0 "$pid" 2>/dev/null && wait "$pid"; }
 # A program that does not end shows where each of its threads waits.
-ends() { wait_for 20 ended || { gdb -p "$pid" -batch -ex 'thread apply all bt 12' 2>&1 | grep '^#\|^Thread'; return 1; }; }
+ends() {
+    local status
+    ends_within 20 "$pid"
+    status=$?
+    [ "$status" -eq 124 ] && gdb -p "$pid" -batch -ex 'thread apply all bt 12' 2>&1 | grep '^#\|^Thread'
+    return "$status"
+}
 check "Alt+E ends the program with status 0" ends
 finish
