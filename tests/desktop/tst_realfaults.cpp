@@ -245,6 +245,9 @@ void TestRealFaults::caretBlinksThenRests()
     const auto caretShown = [] {
         return answerInk() > 0;
     };
+    // The ten seconds start with the program, and a start beside a busy build can take most of
+    // them: a key starts them again here, so that the blinks below fall inside them.
+    press("Left");
     QTRY_VERIFY(!caretShown());
     QTRY_VERIFY(caretShown());
     QTRY_VERIFY(!caretShown());
