@@ -10,9 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
-qt_version=6.4.2
-qtsvg_sha256=2d3c09923e2aafb55e460b7a8342a7059642e22d5e8f206314cb3c38629ff4a7
-qtsvg_archive=${CONTAFILA_QTSVG_SOURCE:-$source/../shared/third-party/qtsvg-everywhere-src-$qt_version.tar.xz}
+source scripts/lib/qt-cross.sh
 cache=${CONTAFILA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-windows}
 
 bash scripts/install-deps.sh windows
@@ -27,33 +25,12 @@ key=$( { echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}";
          cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-mingw-$key
 
-# A prebuilt archive of this very Qt (its name carries the key) is taken when it is there and
-# its checksum holds: it saves about half an hour on a machine without the cache.
-prebuilt=$source/../shared/third-party/$(basename "$qt").tar.xz
-if [ ! -f "$qt/.complete" ] && [ -f "$prebuilt" ] && [ -f "$prebuilt.sha256" ]; then
-    echo "Unpacking Qt $qt_version for Windows from $(basename "$prebuilt") into $cache"
-    (cd "$(dirname "$prebuilt")" && sha256sum --check --quiet "$prebuilt.sha256")
-    rm -rf "$qt"
-    mkdir -p "$cache"
-    tar -xJf "$prebuilt" -C "$cache"
-    [ -f "$qt/.complete" ] || { echo "$(basename "$prebuilt") holds no complete Qt"; exit 1; }
-fi
+unpack_prebuilt_qt "$qt"
 if [ ! -f "$qt/.complete" ]; then
     echo "Building Qt $qt_version for Windows into $qt (once; about 30 minutes)"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    # Debian's source of qt6-base, through an apt configuration of this run's own.
-    mkdir -p "$work/apt/lists/partial"
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        >"$work/apt/sources.sources"
-    apt_private=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$work/apt"
-        -o Dir::State::Lists="$work/apt/lists")
-    apt-get "${apt_private[@]}" -q update >/dev/null
-    (cd "$work" && apt-get "${apt_private[@]}" -q source --only-source qt6-base >/dev/null 2>&1)
-    qtbase=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
-    [ -n "$qtbase" ] || { echo "Debian's qt6-base source is not Qt $qt_version"; exit 1; }
-    echo "$qtsvg_sha256  $qtsvg_archive" | sha256sum -c --quiet
-    tar -xJf "$qtsvg_archive" -C "$work"
+    fetch_qt_sources "$work"
     mkdir -p "$work/qtbase-build"
     (cd "$work/qtbase-build" && "$qtbase/configure" -prefix "$qt" "${qt_configure[@]}" -- \
         -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
@@ -63,7 +40,7 @@ if [ ! -f "$qt/.complete" ]; then
         || { tail -n 40 "$work/build.log"; exit 1; }
     cmake --install "$work/qtbase-build" >/dev/null
     mkdir -p "$work/qtsvg-build"
-    (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$work/qtsvg-everywhere-src-$qt_version" \
+    (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$qtsvg" \
         >"$work/qtsvg.log" 2>&1 && cmake --build . --parallel "$(nproc)" >>"$work/qtsvg.log" 2>&1 \
         && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; exit 1; }
     # The licences that go with the libraries a Windows user gets: Qt's, and the compiler's

@@ -1,0 +1,41 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the cross builds of Qt share (sourced by build-windows.sh and build-web.sh): the version,
+# Debian's source of qtbase, Qt SVG's archive, and a prebuilt Qt taken from ../shared/third-party.
+qt_version=6.4.2
+qtsvg_sha256=2d3c09923e2aafb55e460b7a8342a7059642e22d5e8f206314cb3c38629ff4a7
+qtsvg_archive=${CONTAFILA_QTSVG_SOURCE:-$PWD/../shared/third-party/qtsvg-everywhere-src-$qt_version.tar.xz}
+
+# unpack_prebuilt_qt QT-FOLDER: a prebuilt archive of this very Qt (its name carries the cache
+# key) is unpacked into the cache when it is there and its checksum holds; it saves the half hour
+# or more that building Qt takes here.
+unpack_prebuilt_qt() {
+    local qt=$1 prebuilt
+    prebuilt=$PWD/../shared/third-party/$(basename "$qt").tar.xz
+    if [ ! -f "$qt/.complete" ] && [ -f "$prebuilt" ] && [ -f "$prebuilt.sha256" ]; then
+        echo "Unpacking $(basename "$prebuilt") into $(dirname "$qt")"
+        (cd "$(dirname "$prebuilt")" && sha256sum --check --quiet "$prebuilt.sha256")
+        rm -rf "$qt"
+        mkdir -p "$(dirname "$qt")"
+        tar -xJf "$prebuilt" -C "$(dirname "$qt")"
+        [ -f "$qt/.complete" ] || { echo "$(basename "$prebuilt") holds no complete Qt"; return 1; }
+    fi
+}
+
+# fetch_qt_sources WORK: Debian's qt6-base source (through an apt configuration of this run's
+# own) and Qt SVG's, unpacked in WORK; sets qtbase and qtsvg to their folders.
+fetch_qt_sources() {
+    local work=$1
+    mkdir -p "$work/apt/lists/partial"
+    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        >"$work/apt/sources.sources"
+    local apt_private=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null
+        -o Dir::Etc::SourceParts="$work/apt" -o Dir::State::Lists="$work/apt/lists")
+    apt-get "${apt_private[@]}" -q update >/dev/null
+    (cd "$work" && apt-get "${apt_private[@]}" -q source --only-source qt6-base >/dev/null 2>&1)
+    qtbase=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
+    [ -n "$qtbase" ] || { echo "Debian's qt6-base source is not Qt $qt_version"; return 1; }
+    echo "$qtsvg_sha256  $qtsvg_archive" | sha256sum -c --quiet
+    tar -xJf "$qtsvg_archive" -C "$work"
+    qtsvg=$work/qtsvg-everywhere-src-$qt_version
+}
