@@ -55,9 +55,18 @@ check "another window can be active" wait_for 10 is_active "$other"
 # keyboard, and openbox then kept the grab, waiting for a release. Alt goes up once the popup is
 # there, as a person's hand does.
 cycling() { xdotool search --onlyvisible --class OPENBOX_FOCUS_CYCLE_POPUP >/dev/null; }
+# What the X server received, to tell a key that never came from one that openbox did not take.
+xinput test-xi2 --root >"$HOME/keys.log" 2>&1 &
+keys=$!
 xdotool keydown alt key Tab
-wait_for 10 cycling || echo "openbox shows no focus cycle popup"
+if ! wait_for 10 cycling; then
+    echo "openbox shows no focus cycle popup; the X server's key events and openbox's state:"
+    grep -A4 'RawKey' "$HOME/keys.log" | grep -e RawKey -e detail
+    ps -o pid,stat,wchan:24,cmd -C openbox
+    echo "focus: $(xdotool getwindowfocus), active: $(active_window), other: $other"
+fi
 xdotool keyup alt
+kill "$keys" 2>/dev/null || true
 check "Alt+Tab brings the window back" wait_for 10 is_active "$window"
 check "it is full screen again" full_screen
 check "it fills the screen again" fills_screen
