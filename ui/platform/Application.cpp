@@ -9,6 +9,7 @@
 #include "ui/controls/MessageBox.h"
 #include "ui/platform/AppInfo.h"
 #include "ui/platform/Desktop.h"
+#include "ui/platform/Page.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -50,6 +51,7 @@ QRect Application::ShowException(const std::exception &error, QWidget *parent)
 void Application::Terminate()
 {
     QCoreApplication::quit();
+    Page::endOnceIdle();
 }
 
 void Application::refuseUnusableScaleFactor()
@@ -82,6 +84,7 @@ void Application::setUp(QApplication &application)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     AccessibleRoles::install();
+    Page::attach(application);
     ClassicLook::apply(application, Desktop::classicDialogFontFile());
 }
 

@@ -1,0 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/platform/Page.h"
+
+void Page::attach(QApplication &) { }
+
+void Page::endOnceIdle() { }

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/platform/PageSpeech.h"
+
+#include "ui/accessibility/Announcer.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <emscripten/val.h>
+
+PageSpeech::PageSpeech(QObject *parent)
+    : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool PageSpeech::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Show) {
+        if (const auto *announcer = qobject_cast<Announcer *>(watched))
+            say(announcer->accessibleName());
+        else if (const auto *box = qobject_cast<QMessageBox *>(watched))
+            say(box->text());
+    } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        // Those who watch the focus describe the control as it comes; what they set is read
+        // once they have.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ActiveWindowFocusReason) {
+            QPointer<QWidget> control(static_cast<QWidget *>(watched));
+            QMetaObject::invokeMethod(
+                this,
+                [control] {
+                    if (!control || !control->hasFocus())
+                        return;
+                    QString sentence = control->accessibleName();
+                    if (!control->accessibleDescription().isEmpty())
+                        sentence += QStringLiteral(". ") + control->accessibleDescription();
+                    if (!sentence.isEmpty())
+                        say(sentence);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Each sentence is a new line of the region, which screen readers speak as an addition, even when
+// it says what the one before said.
+void PageSpeech::say(const QString &sentence)
+{
+    using emscripten::val;
+    const val document = val::global("document");
+    val region = document.call<val>("getElementById", val("speech"));
+    if (region.isNull() || region.isUndefined())
+        return;
+    val line = document.call<val>("createElement", val("p"));
+    line.set("textContent", sentence.toStdString());
+    region.call<void>("appendChild", line);
+    while (region["childElementCount"].as<int>() > Kept)
+        region.call<void>("removeChild", region["firstElementChild"]);
+}

@@ -1,0 +1,225 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/platform/TouchKeyboard.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+TouchKeyboard *TouchKeyboard::s_instance = nullptr;
+
+namespace {
+
+const char FieldId[] = "answer-keys";
+
+val field()
+{
+    return val::global("document").call<val>("getElementById", val(FieldId));
+}
+
+// Keys go where the system's keys go, in the same queue, so that keys typed while the rows are
+// drawn one by one wait for the drawing as the keyboard's do.
+void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window)
+        return;
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyPress, key, modifiers, text);
+    QWindowSystemInterface::handleKeyEvent(window, QEvent::KeyRelease, key, modifiers, text);
+}
+
+void onFocus(val)
+{
+    TouchKeyboard::focused();
+}
+
+void onInput(val event)
+{
+    val target = event["target"];
+    const QString text = QString::fromStdString(target["value"].as<std::string>());
+    target.set("value", std::string());
+    TouchKeyboard::typed(text);
+}
+
+void onKeyDown(val event)
+{
+    const int modifiers = (event["altKey"].as<bool>() ? int(Qt::AltModifier) : 0)
+        | (event["ctrlKey"].as<bool>() ? int(Qt::ControlModifier) : 0)
+        | (event["shiftKey"].as<bool>() ? int(Qt::ShiftModifier) : 0);
+    if (TouchKeyboard::pressed(QString::fromStdString(event["key"].as<std::string>()), modifiers))
+        event.call<void>("preventDefault");
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(contafila_touch_keyboard)
+{
+    emscripten::function("contafilaFieldFocus", &onFocus);
+    emscripten::function("contafilaFieldInput", &onInput);
+    emscripten::function("contafilaFieldKeyDown", &onKeyDown);
+}
+
+TouchKeyboard::TouchKeyboard(QObject *parent)
+    : QObject(parent)
+{
+    s_instance = this;
+    const val document = val::global("document");
+    if (field().isNull()) {
+        val input = document.call<val>("createElement", val("input"));
+        input.set("id", val(FieldId));
+        input.set("type", val("text"));
+        input.set("inputMode", val("numeric"));
+        input.call<void>("setAttribute", val("enterkeyhint"), val("done"));
+        input.call<void>("setAttribute", val("autocomplete"), val("off"));
+        input.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        // Invisible, at least 16 pixels high so that no phone zooms in, and not there until the
+        // answer box is.
+        input.call<void>("setAttribute", val("style"),
+                         val("position:fixed;opacity:0;border:0;padding:0;margin:0;"
+                             "font-size:16px;display:none"));
+        input.call<void>("addEventListener", val("focus"),
+                         val::module_property("contafilaFieldFocus"));
+        input.call<void>("addEventListener", val("input"),
+                         val::module_property("contafilaFieldInput"));
+        input.call<void>("addEventListener", val("keydown"),
+                         val::module_property("contafilaFieldKeyDown"));
+        document["body"].call<void>("appendChild", input);
+    }
+    QCoreApplication::instance()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TouchKeyboard::focusChanged);
+}
+
+TouchKeyboard::~TouchKeyboard()
+{
+    s_instance = nullptr;
+}
+
+// The first text field of a window that is no box is the answer box.
+bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !m_edit)
+            m_edit = edit;
+        place();
+        break;
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+            place();
+        else if (watched == m_edit)
+            place();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Over the answer box, where the page shows it; nowhere while a box is open above the window.
+void TouchKeyboard::place()
+{
+    val input = field();
+    if (input.isNull())
+        return;
+    const bool shown = m_edit && m_edit->isVisible() && !QApplication::activeModalWidget();
+    if (!shown) {
+        input["style"].set("display", val("none"));
+        return;
+    }
+    const QPoint corner = m_edit->mapToGlobal(QPoint(0, 0));
+    const QWindow *window = m_edit->window()->windowHandle();
+    val canvas = input["ownerDocument"].call<val>("querySelector", val("canvas"));
+    double left = 0;
+    double top = 0;
+    if (!canvas.isNull()) {
+        const val bounds = canvas.call<val>("getBoundingClientRect");
+        left = bounds["left"].as<double>();
+        top = bounds["top"].as<double>();
+    }
+    const QPoint screenCorner
+        = window && window->screen() ? window->screen()->geometry().topLeft() : QPoint();
+    val style = input["style"];
+    style.set("left", val(std::to_string(left + corner.x() - screenCorner.x()) + "px"));
+    style.set("top", val(std::to_string(top + corner.y() - screenCorner.y()) + "px"));
+    style.set("width", val(std::to_string(m_edit->width()) + "px"));
+    style.set("height", val(std::to_string(m_edit->height()) + "px"));
+    style.set("display", val("block"));
+}
+
+// Once the answer box has lost the focus in the program, the keys go back to the program's
+// canvas, as they would after a click elsewhere.
+void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
+{
+    if (old != m_edit || !m_edit)
+        return;
+    val input = field();
+    const val active = val::global("document")["activeElement"];
+    if (input.isNull() || !active.strictlyEquals(input))
+        return;
+    input.call<void>("blur");
+    val canvas = val::global("document").call<val>("querySelector", val("canvas"));
+    if (!canvas.isNull())
+        canvas.call<void>("focus");
+}
+
+void TouchKeyboard::focused()
+{
+    if (!s_instance || !s_instance->m_edit)
+        return;
+    QLineEdit *edit = s_instance->m_edit;
+    edit->activateWindow();
+    edit->setFocus(Qt::MouseFocusReason);
+}
+
+void TouchKeyboard::typed(const QString &text)
+{
+    for (const QChar c : text) {
+        const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode();
+        sendKey(key, Qt::NoModifier, QString(c));
+    }
+}
+
+bool TouchKeyboard::pressed(const QString &key, int modifiers)
+{
+    static const QHash<QString, int> named {
+        {QStringLiteral("Enter"), Qt::Key_Return},
+        {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("ArrowLeft"), Qt::Key_Left},
+        {QStringLiteral("ArrowRight"), Qt::Key_Right},
+        {QStringLiteral("ArrowUp"), Qt::Key_Up},
+        {QStringLiteral("ArrowDown"), Qt::Key_Down},
+        {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("End"), Qt::Key_End},
+    };
+    const auto held = Qt::KeyboardModifiers(modifiers);
+    if (const auto found = named.constFind(key); found != named.constEnd()) {
+        int code = *found;
+        if (code == Qt::Key_Tab && held.testFlag(Qt::ShiftModifier))
+            code = Qt::Key_Backtab;
+        const QString text = code == Qt::Key_Return ? QStringLiteral("\r")
+            : code == Qt::Key_Tab                   ? QStringLiteral("\t")
+                                                    : QString();
+        sendKey(code, held, text);
+        return true;
+    }
+    // A letter or digit with Alt or Ctrl is a shortcut; typed alone it arrives as input.
+    if (key.size() == 1 && (held & (Qt::AltModifier | Qt::ControlModifier))) {
+        sendKey(key.at(0).toUpper().unicode(), held, key);
+        return true;
+    }
+    return false;
+}
