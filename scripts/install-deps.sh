@@ -4,9 +4,10 @@
 # Installs the Debian 12 packages that are missing, from the lists in debian/: what building and
 # running the program need (debian/control's Build-Depends, and the package's own Depends and
 # Recommends), and with "test" also what the tests need (debian/tests/control's test-suite
-# Depends), with the Italian locale the real-window tests run in; with "windows" only what
-# building the Windows program and testing it under Wine need (its Depends there).
-# usage: install-deps.sh [test|windows]
+# Depends), with the Italian locale the real-window tests run in; with "windows" or "web" only
+# what building the Windows program and testing it under Wine, or the web release and testing it
+# in Chromium, need (the Depends of windows-build or web-build there).
+# usage: install-deps.sh [test|windows|web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 with_tests=false
@@ -30,8 +31,8 @@ build=$(field debian/control "Source: contafila" Build-Depends | relations)
 run=$(field debian/control "Package: contafila" Depends | relations)
 recommended=$(field debian/control "Package: contafila" Recommends | relations)
 wanted=("$build" "$run" "$recommended")
-if [ "${1:-}" = windows ]; then
-    wanted=("$(field debian/tests/control "Tests: windows-build" Depends | relations)")
+if [ "${1:-}" = windows ] || [ "${1:-}" = web ]; then
+    wanted=("$(field debian/tests/control "Tests: $1-build" Depends | relations)")
 fi
 if $with_tests; then
     wanted+=("$(field debian/tests/control "Tests: test-suite" Depends | relations)")
@@ -55,7 +56,7 @@ apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-insta
 if $missing; then
     echo "Installing what is missing of: ${wanted[*]}"
     "${apt[@]}" update
-    if [ "${1:-}" = windows ]; then
+    if [ "${1:-}" = windows ] || [ "${1:-}" = web ]; then
         "${apt[@]}" satisfy "${wanted[@]}"
     else
         "${apt[@]}" build-dep ./

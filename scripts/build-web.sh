@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web release from this source: Qt 6.4.2 for WebAssembly from Debian's own qt6-base
+# source and Qt SVG 6.4.2 with Debian's own emscripten, kept in a cache outside the checkout keyed
+# on everything that shapes it, then the program, into build-web/, and the folder a school puts
+# on its web server, as dist/contafila-VERSION-web.zip.
+# Environment: CONTAFILA_WEB_CACHE (the cache, by default ~/.cache/contafila-web),
+# CONTAFILA_QTSVG_SOURCE (Qt SVG's source archive, by default the copy in ../shared/third-party).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+source scripts/lib/qt-cross.sh
+cache=${CONTAFILA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-web}
+
+bash scripts/install-deps.sh web
+
+# Single-threaded, as a static web server without special headers allows; asyncify, so that the
+# program's nested event loops (a box's exec(), the calm pace's waits) work as on the desktop.
+qt_configure=(-release -static -platform wasm-emscripten -qt-host-path /usr -nomake tests
+    -nomake examples -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -optimize-size -no-dbus
+    -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
+    -no-feature-concurrent -no-feature-testlib -no-feature-tabletevent -qt-zlib -qt-libpng
+    -no-libjpeg -no-feature-gif -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
+compiler=$(emcc --version | head -n 1)
+key=$(echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}" | sha256sum | cut -c1-16)
+qt=$cache/qt-$qt_version-wasm-$key
+
+# Qt's configure looks for emscripten in an emsdk's layout; Debian's is spread over /usr, so a
+# small folder in that layout points at it.
+export EMSDK=$cache/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+if [ ! -x "$EMSDK/upstream/emscripten/emcc" ]; then
+    mkdir -p "$EMSDK/upstream/emscripten"
+    echo "EMSCRIPTEN_ROOT = 'upstream/emscripten'" >"$EMSDK/.emscripten"
+    ln -sfn /usr/bin/emcc "$EMSDK/upstream/emscripten/emcc"
+    ln -sfn /usr/bin/em++ "$EMSDK/upstream/emscripten/em++"
+    ln -sfn /usr/share/emscripten/cmake "$EMSDK/upstream/emscripten/cmake"
+fi
+
+unpack_prebuilt_qt "$qt"
+if [ ! -f "$qt/.complete" ]; then
+    echo "Building Qt $qt_version for WebAssembly into $qt (once; about 45 minutes)"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    fetch_qt_sources "$work"
+    mkdir -p "$work/qtbase-build"
+    (cd "$work/qtbase-build" && "$qtbase/configure" -prefix "$qt" "${qt_configure[@]}" -- \
+        -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log"; exit 1; }
+    cmake --build "$work/qtbase-build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+        || { tail -n 40 "$work/build.log"; exit 1; }
+    cmake --install "$work/qtbase-build" >/dev/null
+    mkdir -p "$work/qtsvg-build"
+    (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$qtsvg" \
+        >"$work/qtsvg.log" 2>&1 && cmake --build . --parallel "$(nproc)" >>"$work/qtsvg.log" 2>&1 \
+        && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; exit 1; }
+    mkdir -p "$qt/licences"
+    cp "$qtbase"/LICENSES/LGPL-3.0-only.txt "$qt/licences/Qt-LGPL-3.0-only.txt"
+    touch "$qt/.complete"
+    rm -rf "$work"
+    trap - EXIT
+fi
+
+# The commit's time stands for every time the build would write: the archive's entries.
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+CONTAFILA_QT_PREFIX=$qt cmake --preset web >build-web.log 2>&1 || { tail -n 40 build-web.log; exit 1; }
+cmake --build --preset web --parallel "$(nproc)"
+
+# What a school puts on its web server: one folder, with nothing fetched from anywhere else.
+source build-web/app-info.sh
+version=$CONTAFILA_VERSION
+cream=$(sed -n 's/.*clCream {\([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3/p' common/Colour.h \
+    | xargs printf '#%02X%02X%02X')
+stage=build-web/stage/contafila
+rm -rf build-web/stage
+mkdir -p "$stage/licences" dist
+cp build-web/app/contafila.js build-web/app/contafila.wasm "$qt/plugins/platforms/qtloader.js" "$stage/"
+cp build-web/icons/contafila-192.png build-web/icons/contafila-512.png "$stage/"
+sed "s/@CREAM@/$cream/g" packaging/web/index.html >"$stage/index.html"
+sed "s/@CREAM@/$cream/g" packaging/web/manifest.webmanifest >"$stage/manifest.webmanifest"
+cp LICENSE "$stage/licences/contafila-GPL-3.0-or-later.txt"
+cp "$qt/licences/Qt-LGPL-3.0-only.txt" "$stage/licences/"
+cp /usr/share/doc/libqt6core6/copyright "$stage/licences/Qt-copyright.txt"
+cp /usr/share/doc/emscripten/copyright "$stage/licences/emscripten-copyright.txt"
+cp /usr/share/doc/fonts-wine/copyright "$stage/licences/fonts-wine-copyright.txt"
+cp /usr/share/doc/fonts-liberation/copyright "$stage/licences/fonts-liberation-copyright.txt"
+# The service worker keeps every file the page loads; its cache is named after their checksum.
+files=$(cd "$stage" && find . -type f ! -path './licences/*' | sed 's|^\./||' | LC_ALL=C sort)
+checksum=$(cd "$stage" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
+list=$( { echo './'; echo "$files"; } | sed 's/.*/"&"/' | paste -sd ',' - | sed 's/,/, /g')
+sed -e "s/@CHECKSUM@/$checksum/" -e "s|@FILES@|$list|" packaging/web/service-worker.js \
+    >"$stage/service-worker.js"
+find build-web/stage -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+zip_file=$PWD/dist/contafila-$version-web.zip
+rm -f "$zip_file"
+(cd build-web/stage && find contafila | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
+echo "dist/$(basename "$zip_file")"

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web release (scripts/build-web.sh) and tests it in headless Chromium, in an Italian
+# and an English browser, against the Linux build's picture (tests/web/tst_browser.sh); checks
+# that the whole release stays within 5 MiB as a server sends it, gzip-compressed, and that the
+# same commit built again from nothing gives the same zip.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build-web.sh
+bash scripts/build.sh
+source build-web/app-info.sh
+zip_file=dist/contafila-$CONTAFILA_VERSION-web.zip
+status=0
+
+limit=$((5 * 1024 * 1024))
+compressed=0
+for file in $(find build-web/stage/contafila -type f ! -path '*/licences/*'); do
+    compressed=$((compressed + $(gzip -9 -n -c "$file" | wc -c)))
+done
+if [ "$compressed" -le "$limit" ]; then
+    echo "PASS: the release is $compressed bytes gzip-compressed, within 5 MiB"
+else
+    echo "FAIL: the release is $compressed bytes gzip-compressed, over 5 MiB"
+    status=1
+fi
+
+for language in it en-US; do
+    echo "In a browser in $language"
+    bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" || status=1
+done
+
+(cd dist && sha256sum "$(basename "$zip_file")" >SHA256SUMS-web)
+rm -rf build-web
+bash scripts/build-web.sh >/dev/null
+if (cd dist && sha256sum --check --quiet SHA256SUMS-web); then
+    echo "PASS: built again from nothing, the zip is the same bytes"
+else
+    echo "FAIL: built again from nothing, the zip differs"
+    status=1
+fi
+exit $status

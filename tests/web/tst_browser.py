@@ -1,0 +1,247 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The web release in headless Chromium, served from 127.0.0.1 as a school's server would serve
+it, in the browser language LANGUAGE: the window and its picture (at the Linux build's pixels,
+taken from PROGRAM on this test's X display), answers by keys and by touch, the boxes, a calm
+build, the live region's sentences, the start without a network, and ESCI and Alt+E.
+usage: tst_browser.py RELEASE.zip PROGRAM LANGUAGE"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from devtools import Browser, Server  # noqa: E402
+from harness import wait_for  # noqa: E402
+
+release, program, language = sys.argv[1:4]
+here = os.path.dirname(os.path.abspath(__file__))
+lib = os.path.join(here, "..", "lib")
+# The exercise a clock frozen at this time seeds first, on Linux and in the browser: 21 : 3.
+FROZEN = "2026-12-15 10:00:00.108"
+FROZEN_JS = "Date.UTC(2026, 11, 15, 10, 0, 0, 108)"
+QUESTION = "Quante volte 3 è contenuto nel 21?"
+
+
+def places():
+    """Where the real-window tests find things on a 1024-pixel-wide screen (RealWindow.h)."""
+    text = open(os.path.join(lib, "RealWindow.h")).read()
+    panel = tuple(map(int, re.search(r"Panel\((\d+), (\d+)\)", text).groups()))
+    found = {}
+    for name, x, y, w, h in re.findall(
+            r"QRect (\w+)\(Panel \+ QPoint\(([\d +]+), ([\d +]+)\), QSize\((\d+), (\d+)\)\)", text):
+        found[name] = (eval(x), eval(y), int(w), int(h))
+    for name, x, y in re.findall(r"QPoint (\w+) = Panel \+ QPoint\(([\d +]+), ([\d +]+)\)", text):
+        found[name] = (eval(x), eval(y))
+    return panel, found
+
+
+PANEL, AT = places()
+
+
+def point(name, panel=PANEL):
+    x, y = AT[name][:2]
+    if len(AT[name]) == 4:
+        x, y = x + AT[name][2] // 2, y + AT[name][3] // 2
+    return panel[0] + x, panel[1] + y
+
+
+def area(name, panel=PANEL):
+    x, y, w, h = AT[name]
+    return panel[0] + x, panel[1] + y, w, h
+
+
+passed = failed = 0
+
+
+def check(what, ok, detail=""):
+    global passed, failed
+    if ok:
+        passed += 1
+        print(f"PASS: {what}")
+    else:
+        failed += 1
+        print(f"FAIL: {what}" + (f": {detail}" if detail else ""))
+    sys.stdout.flush()
+    return ok
+
+
+def linux_picture():
+    """The picture as the Linux build draws the same exercise, on this test's X display."""
+    work = tempfile.mkdtemp(prefix="contafila-linux-")
+    started = subprocess.Popen(
+        ["bash", "-c", f'source "{lib}/private-fontconfig.sh"; private_fontconfig "{work}"; '
+         f'exec bash "{lib}/frozen-clock.sh" "{FROZEN}" "{program}"'],
+        env={**os.environ, "HOME": work})
+    x, y, w, h = area("Picture")
+    crop = f"{w}x{h}+{x}+{y}"
+
+    def grab():
+        from PIL import Image
+        data = subprocess.run(["import", "-silent", "-window", "root", "-crop", crop, "png:-"],
+                              capture_output=True, check=True).stdout
+        import io
+        return Image.open(io.BytesIO(data)).convert("RGB")
+
+    def drawn():
+        first = grab()
+        # Drawn once the frame is there and two grabs agree.
+        return first if len(set(first.getdata())) > 2 and first == grab() else None
+
+    picture = wait_for(drawn, 60)
+    subprocess.run(["xdotool", "key", "alt+e"])
+    started.wait(timeout=30)
+    return picture
+
+
+def spoken(browser):
+    return browser.evaluate("Array.from(document.querySelectorAll('#speech p'), p => p.textContent)")
+
+
+def heard(browser, sentence, seconds=30):
+    return wait_for(lambda: any(sentence in line for line in spoken(browser)), seconds)
+
+
+def face(browser, name):
+    """Pink pixels of a face, as the real-window tests count them."""
+    image = browser.screenshot(area(name))
+    return sum(1 for r, g, b in image.getdata()
+               if r > 240 and 170 < g < 215 and 180 < b < 225)
+
+
+def ended(browser):
+    return browser.evaluate("document.getElementById('message').style.display === 'block'"
+                            " && document.getElementById('message').textContent"
+                            ".includes('Contafila è terminato')"
+                            " && getComputedStyle(document.getElementById('screen')).display === 'none'")
+
+
+reference = linux_picture()
+check("the Linux build drew its picture for the reference", reference is not None)
+
+site = tempfile.mkdtemp(prefix="contafila-site-")
+zipfile.ZipFile(release).extractall(site)
+server = Server(site)
+url = f"http://127.0.0.1:{server.port}/contafila/"
+browser = Browser(language)
+try:
+    browser.send("Page.addScriptToEvaluateOnNewDocument",
+                 source=f"Date.now = () => {FROZEN_JS};")
+    browser.open(url)
+    check("the page is titled Contafila",
+          wait_for(lambda: browser.evaluate("document.title") == "Contafila"))
+    check("the canvas says what the program is",
+          "Contafila" in (browser.evaluate(
+              "document.getElementById('screen').getAttribute('aria-label')") or ""))
+    check("the window shows an exercise and says its question", heard(browser, QUESTION, 120),
+          spoken(browser))
+
+    check("the picture's balls are the Linux build's pixels, where the start-up rule puts them",
+          wait_for(lambda: browser.screenshot(area("Picture")) == reference))
+
+    # The right answer by keys, in the answer box the child clicked.
+    browser.click(*point("AnswerInside"))
+    browser.type("7")
+    browser.key("Enter")
+    check("a right answer: GIUSTE 1, said", heard(browser, "Giusto! Giuste 1, errori 0."),
+          spoken(browser))
+    check("a right answer: the smiling face", wait_for(lambda: face(browser, "Smile") > 300))
+    question = wait_for(lambda: next((l for l in reversed(spoken(browser)) if "Quante volte" in l),
+                                     None))
+    divisor, dividend = map(int, re.search(r"volte (\d+) è contenuto \D+(\d+)\?", question).groups())
+    browser.type(str(dividend // divisor + 1))
+    browser.key("Enter")
+    check("a wrong answer: ERRORI 1, said", heard(browser, "Sbagliato. Giuste 1, errori 1."),
+          spoken(browser))
+    check("a wrong answer: the frowning face", wait_for(lambda: face(browser, "Frown") > 300))
+    browser.key("Backspace")
+
+    # Info's box opens with its text said, and OK closes it.
+    before = browser.screenshot()
+    browser.click(*point("InfoButton"))
+    check("Info opens its box, its text said", heard(browser, "contafila@example.org  Italia, 2026"),
+          spoken(browser))
+    check("the box shows", wait_for(lambda: browser.screenshot() != before))
+    browser.key("Enter")
+    check("OK closes the box", wait_for(lambda: browser.screenshot() == before),
+          "the window did not come back as it was")
+
+    # A calm build: keys typed while its rows are drawn wait, and count after it.
+    browser.click(*point("CalmItem"))
+    check("a calm build says that the keys wait", heard(browser, "Aspetta: disegno le file."),
+          spoken(browser))
+    question = next(l for l in reversed(spoken(browser)) if "Quante volte" in l)
+    divisor, dividend = map(int, re.search(r"volte (\d+) è contenuto \D+(\d+)\?", question).groups())
+    browser.type(str(dividend // divisor))
+    browser.key("Enter")
+    during = not any("Ora puoi scrivere" in line for line in spoken(browser))
+    check("the answer was typed while the rows were drawn", during, spoken(browser))
+    check("then says that the answer can be typed", heard(browser, "Ora puoi scrivere il risultato."))
+    check("the keys typed during the build count after it",
+          heard(browser, "Giusto! Giuste 2, errori 1."), spoken(browser))
+    lines = spoken(browser)
+    order = [i for i, l in enumerate(lines) if "Ora puoi" in l or "Giuste 2" in l]
+    check("in that order", len(order) == 2 and "Ora puoi" in lines[order[0]], lines)
+
+    # The viewport narrows as a screen would: the panel goes to the corner, as start-up puts it
+    # on a screen that narrow, and back.
+    shown = browser.screenshot(area("Picture"))
+    browser.send("Emulation.setDeviceMetricsOverride", width=799, height=600, deviceScaleFactor=1,
+                 mobile=False)
+    check("a viewport narrower than 800 pixels: the panel in its corner",
+          wait_for(lambda: browser.screenshot(area("Picture", (0, 0))) == shown))
+    browser.send("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1,
+                 mobile=False)
+    check("and back where it was on a wider one",
+          wait_for(lambda: browser.screenshot(area("Picture")) == shown))
+
+    # Offline after one visit: the service worker has kept every file.
+    check("the service worker is ready",
+          browser.evaluate("navigator.serviceWorker.ready.then(r => !!r.active)", wait=True))
+    check("it keeps the program's files",
+          wait_for(lambda: browser.evaluate(
+              "caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
+              ".then(l => l.flat().some(r => r.url.endsWith('contafila.wasm')))", wait=True)))
+    server.stop()
+    browser.open(url)
+    check("with the network cut, the page starts again", heard(browser, QUESTION, 120),
+          spoken(browser))
+    browser.click(*point("AnswerInside"))
+    browser.key("e", modifiers=1)
+    check("Alt+E ends the program and the page says so", wait_for(lambda: ended(browser), 20))
+
+    # Touch: a tablet's tap on the answer box brings up its keyboard with digits.
+    server = Server(site)
+    url = f"http://127.0.0.1:{server.port}/contafila/"
+    browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    browser.send("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1,
+                 mobile=True)
+    browser.open(url)
+    check("on a tablet the window shows an exercise", heard(browser, QUESTION, 120))
+    browser.tap(*point("AnswerInside"))
+    check("a tap on the answer box focuses a numeric text field",
+          wait_for(lambda: browser.evaluate(
+              "document.activeElement.tagName === 'INPUT'"
+              " && document.activeElement.inputMode === 'numeric'")))
+    browser.send("Input.insertText", text="7")
+    browser.key("Enter")
+    check("what the on-screen keyboard types reaches the answer box",
+          heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
+    browser.tap(*point("InfoButton"))
+    check("a tap on a button acts as a click", heard(browser, "contafila@example.org  Italia, 2026"))
+    browser.key("Enter")
+    browser.tap(*point("CloseButton"))
+    check("a tap on ESCI ends the program and the page says so",
+          wait_for(lambda: ended(browser), 20))
+
+    browser.pump()
+    check("no uncaught exception and no console error", not browser.errors, browser.errors)
+finally:
+    browser.close()
+    server.stop()
+
+print(f"{passed} passed, {failed} failed")
+sys.exit(1 if failed else 0)
