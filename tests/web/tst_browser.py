@@ -139,8 +139,17 @@ try:
     check("the window shows an exercise and says its question", heard(browser, QUESTION, 120),
           spoken(browser))
 
-    check("the picture's balls are the Linux build's pixels, where the start-up rule puts them",
-          wait_for(lambda: browser.screenshot(area("Picture")) == reference))
+    # The rows of balls, from the frame's left edge to the rows' right one (22 pixels a ball):
+    # the numbers beside them are left out, as Linux's fontconfig hints text and the browser's
+    # FreeType does not.
+    balls = (35, 0, 22 * 3 + 41, AT["Picture"][3])
+    if not check("the picture's balls are the Linux build's pixels, where the start-up rule puts "
+                 "them", wait_for(lambda: browser.screenshot(area("Picture")).crop(balls).tobytes()
+                                  == reference.crop(balls).tobytes())):
+        shown = os.path.join(tempfile.mkdtemp(prefix="contafila-picture-"), "browser.png")
+        browser.screenshot(area("Picture")).save(shown)
+        reference.save(os.path.join(os.path.dirname(shown), "linux.png"))
+        print(f"  the two pictures: {os.path.dirname(shown)}")
 
     # The right answer by keys, in the answer box the child clicked.
     browser.click(*point("AnswerInside"))

@@ -70,6 +70,10 @@ void PaintBox::replay()
 
 void PaintBox::wait(int milliseconds)
 {
+    if (s_pause) {
+        s_pause(milliseconds);
+        return;
+    }
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

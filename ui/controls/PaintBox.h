@@ -31,6 +31,11 @@ public:
     // that need many staged pictures quickly.
     void setPauseOverride(std::optional<int> milliseconds) { m_pauseOverride = milliseconds; }
 
+    // How a stage's pause waits: by default in a local event loop that leaves user input queued;
+    // a platform whose event loops cannot wait that way gives its own.
+    using Pause = void (*)(int milliseconds);
+    static void setPause(Pause pause) { s_pause = pause; }
+
 signals:
     void Paint();
     // A stage has been painted and is about to stay on screen for its pause.
@@ -50,4 +55,5 @@ private:
     PicturePainter::Stop m_stop;
     bool m_replayQueued = false;
     std::optional<int> m_pauseOverride;
+    static inline Pause s_pause = nullptr;
 };

@@ -50,8 +50,8 @@ QRect Application::ShowException(const std::exception &error, QWidget *parent)
 
 void Application::Terminate()
 {
-    QCoreApplication::quit();
-    Page::endOnceIdle();
+    if (!Page::endOnceIdle())
+        QCoreApplication::quit();
 }
 
 void Application::refuseUnusableScaleFactor()

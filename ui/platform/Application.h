@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/controls/ClassicLook.h"
+#include "ui/platform/Page.h"
 #include "ui/platform/StartUpMessages.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ public:
     template<class Body> static int run(int &argc, char **argv, Body body)
     {
         refuseUnusableScaleFactor();
+        Page::prepare();
         ClassicLook::prepare();
         StartUpMessages held(argc, argv);
         QApplication application(argc, argv);

@@ -20,7 +20,8 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 private:
-    QWidget *m_window = nullptr;
-    quint32 m_protocols = 0;
-    quint32 m_deleteWindow = 0;
+    // Where nothing is caught, nothing of these is used.
+    [[maybe_unused]] QWidget *m_window = nullptr;
+    [[maybe_unused]] quint32 m_protocols = 0;
+    [[maybe_unused]] quint32 m_deleteWindow = 0;
 };

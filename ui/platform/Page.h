@@ -10,10 +10,13 @@ class QApplication;
 class Page
 {
 public:
+    // Before the application object: what Qt must know of the page when it starts.
+    static void prepare();
     // Readies what the page gives the window: its fonts, a live region that speaks the screen
     // reader's sentences, and the device's on-screen keyboard for the answer box.
     static void attach(QApplication &application);
-    // A page's event loop never returns to main: once the handler that ended the program has
-    // returned, the window goes and the page says that the program has ended.
-    static void endOnceIdle();
+    // A page's event loop never returns to main, and its object is gone from the stack that
+    // started it: nothing may quit it. There the program ends once the handler that ended it has
+    // returned, the window goes and the page says so; true where that is how it ends.
+    static bool endOnceIdle();
 };

@@ -3,6 +3,11 @@
 
 #include "ui/platform/Page.h"
 
+void Page::prepare() { }
+
 void Page::attach(QApplication &) { }
 
-void Page::endOnceIdle() { }
+bool Page::endOnceIdle()
+{
+    return false;
+}

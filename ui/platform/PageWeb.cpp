@@ -3,6 +3,8 @@
 
 #include "ui/platform/Page.h"
 
+#include "ui/controls/PaintBox.h"
+#include "ui/platform/HeldInput.h"
 #include "ui/platform/PageSpeech.h"
 #include "ui/platform/TouchKeyboard.h"
 
@@ -16,6 +18,14 @@
 
 namespace {
 
+// Qt 6.4's nested loop, suspended with asyncify, is woken by posted events but not by its own
+// timers, so a pause in one would last until the next key. The pause sleeps instead; the
+// browser's callbacks go on meanwhile (paints, timers, input, which HeldInput keeps for after).
+void pause(int milliseconds)
+{
+    emscripten_sleep(unsigned(milliseconds));
+}
+
 void end(void *)
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -28,18 +38,28 @@ void end(void *)
 
 } // namespace
 
+// The answer box brings up the device's keyboard itself (TouchKeyboard); Qt's own way, a hidden
+// field it focuses on some devices only, would take the keys from it.
+void Page::prepare()
+{
+    qputenv("QT_IM_MODULE", "none");
+}
+
 // A browser gives Qt no fonts of the system's: the window's own travel with it as resources.
 void Page::attach(QApplication &application)
 {
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
+    PaintBox::setPause(pause);
+    new HeldInput(&application);
     new PageSpeech(&application);
     new TouchKeyboard(&application);
 }
 
 // The browser calls back once the call stack that asked is over, the handler and any loop it ran.
-void Page::endOnceIdle()
+bool Page::endOnceIdle()
 {
     emscripten_async_call(end, nullptr, 0);
+    return true;
 }

@@ -28,6 +28,13 @@ val field()
 
 // Keys go where the system's keys go, in the same queue, so that keys typed while the rows are
 // drawn one by one wait for the drawing as the keyboard's do.
+void focusCanvas()
+{
+    val canvas = val::global("document").call<val>("querySelector", val("canvas"));
+    if (!canvas.isNull())
+        canvas.call<void>("focus");
+}
+
 void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     QWindow *window = QGuiApplication::focusWindow();
@@ -134,7 +141,11 @@ void TouchKeyboard::place()
         return;
     const bool shown = m_edit && m_edit->isVisible() && !QApplication::activeModalWidget();
     if (!shown) {
+        // A box that opens over the answer box takes the keys, as it would on a desktop.
+        const bool focused = val::global("document")["activeElement"].strictlyEquals(input);
         input["style"].set("display", val("none"));
+        if (focused)
+            focusCanvas();
         return;
     }
     const QPoint corner = m_edit->mapToGlobal(QPoint(0, 0));
@@ -168,9 +179,7 @@ void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
     if (input.isNull() || !active.strictlyEquals(input))
         return;
     input.call<void>("blur");
-    val canvas = val::global("document").call<val>("querySelector", val("canvas"));
-    if (!canvas.isNull())
-        canvas.call<void>("focus");
+    focusCanvas();
 }
 
 void TouchKeyboard::focused()
