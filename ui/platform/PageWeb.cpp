@@ -33,7 +33,6 @@ void end(void *)
     const emscripten::val page = emscripten::val::global("window");
     if (page["contafilaEnded"].typeOf().as<std::string>() == "function")
         page.call<void>("contafilaEnded");
-    emscripten_force_exit(0);
 }
 
 } // namespace
@@ -58,6 +57,8 @@ void Page::attach(QApplication &application)
 }
 
 // The browser calls back once the call stack that asked is over, the handler and any loop it ran.
+// The runtime stays as it is, with nothing shown and nothing to do: Qt's loader takes an exit of
+// status 0 for a program that goes on, so an exit would come back to a caller that cannot return.
 bool Page::endOnceIdle()
 {
     emscripten_async_call(end, nullptr, 0);
