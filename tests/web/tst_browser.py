@@ -112,6 +112,14 @@ def face(browser, name):
                if r > 240 and 170 < g < 215 and 180 < b < 225)
 
 
+def window(browser):
+    """The page as an image, the answer box blanked: its caret blinks."""
+    image = browser.screenshot()
+    x, y, w, h = area("AnswerInside")
+    image.paste((0, 0, 0), (x, y, x + w, y + h))
+    return image.tobytes()
+
+
 def ended(browser):
     return browser.evaluate("document.getElementById('message').style.display === 'block'"
                             " && document.getElementById('message').textContent"
@@ -169,13 +177,13 @@ try:
     browser.key("Backspace")
 
     # Info's box opens with its text said, and OK closes it.
-    before = browser.screenshot()
+    before = window(browser)
     browser.click(*point("InfoButton"))
     check("Info opens its box, its text said", heard(browser, "contafila@example.org  Italia, 2026"),
           spoken(browser))
-    check("the box shows", wait_for(lambda: browser.screenshot() != before))
+    check("the box shows", wait_for(lambda: window(browser) != before))
     browser.key("Enter")
-    check("OK closes the box", wait_for(lambda: browser.screenshot() == before),
+    check("OK closes the box", wait_for(lambda: window(browser) == before),
           "the window did not come back as it was")
 
     # A calm build: keys typed while its rows are drawn wait, and count after it.
@@ -239,9 +247,12 @@ try:
     browser.key("Enter")
     check("what the on-screen keyboard types reaches the answer box",
           heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
+    before = window(browser)
     browser.tap(*point("InfoButton"))
     check("a tap on a button acts as a click", heard(browser, "contafila@example.org  Italia, 2026"))
     browser.key("Enter")
+    check("the keys go to the box that opened over the answer box",
+          wait_for(lambda: window(browser) == before))
     browser.tap(*point("CloseButton"))
     check("a tap on ESCI ends the program and the page says so",
           wait_for(lambda: ended(browser), 20))
