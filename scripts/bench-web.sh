@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
-bash scripts/build-web.sh >/dev/null
-cmake --build --preset web --target bare_window >/dev/null
+bash scripts/build-web.sh bare_window >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

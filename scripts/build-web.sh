@@ -5,6 +5,7 @@
 # source and Qt SVG 6.4.2 with Debian's own emscripten, kept in a cache outside the checkout keyed
 # on everything that shapes it, then the program, into build-web/, and the folder a school puts
 # on its web server, as dist/contafila-VERSION-web.zip.
+# Arguments: further targets to build, such as bench/'s bare_window.
 # Environment: CONTAFILA_WEB_CACHE (the cache, by default ~/.cache/contafila-web),
 # CONTAFILA_QTSVG_SOURCE (Qt SVG's source archive, by default the copy in ../shared/third-party).
 set -euo pipefail
@@ -64,7 +65,7 @@ fi
 # The commit's time stands for every time the build would write: the archive's entries.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 CONTAFILA_QT_PREFIX=$qt cmake --preset web >build-web.log 2>&1 || { tail -n 40 build-web.log; exit 1; }
-cmake --build --preset web --parallel "$(nproc)"
+cmake --build --preset web --parallel "$(nproc)" --target all "$@"
 
 # What a school puts on its web server: one folder, with nothing fetched from anywhere else.
 source build-web/app-info.sh
