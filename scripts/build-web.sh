@@ -40,23 +40,11 @@ fi
 
 unpack_prebuilt_qt "$qt"
 if [ ! -f "$qt/.complete" ]; then
-    echo "Building Qt $qt_version for WebAssembly into $qt (once; about 45 minutes)"
+    echo "Building Qt $qt_version for WebAssembly into $qt (once; about 20 minutes)"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     fetch_qt_sources "$work"
-    mkdir -p "$work/qtbase-build"
-    (cd "$work/qtbase-build" && "$qtbase/configure" -prefix "$qt" "${qt_configure[@]}" -- \
-        -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-        >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log"; exit 1; }
-    cmake --build "$work/qtbase-build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-        || { tail -n 40 "$work/build.log"; exit 1; }
-    cmake --install "$work/qtbase-build" >/dev/null
-    mkdir -p "$work/qtsvg-build"
-    (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$qtsvg" \
-        >"$work/qtsvg.log" 2>&1 && cmake --build . --parallel "$(nproc)" >>"$work/qtsvg.log" 2>&1 \
-        && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; exit 1; }
-    mkdir -p "$qt/licences"
-    cp "$qtbase"/LICENSES/LGPL-3.0-only.txt "$qt/licences/Qt-LGPL-3.0-only.txt"
+    build_qt "$work" "$qt" || exit 1
     touch "$qt/.complete"
     rm -rf "$work"
     trap - EXIT

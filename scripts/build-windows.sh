@@ -31,22 +31,9 @@ if [ ! -f "$qt/.complete" ]; then
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     fetch_qt_sources "$work"
-    mkdir -p "$work/qtbase-build"
-    (cd "$work/qtbase-build" && "$qtbase/configure" -prefix "$qt" "${qt_configure[@]}" -- \
-        -G Ninja -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1) \
-        || { tail -n 40 "$work/configure.log"; exit 1; }
-    cmake --build "$work/qtbase-build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
-        || { tail -n 40 "$work/build.log"; exit 1; }
-    cmake --install "$work/qtbase-build" >/dev/null
-    mkdir -p "$work/qtsvg-build"
-    (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$qtsvg" \
-        >"$work/qtsvg.log" 2>&1 && cmake --build . --parallel "$(nproc)" >>"$work/qtsvg.log" 2>&1 \
-        && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; exit 1; }
-    # The licences that go with the libraries a Windows user gets: Qt's, and the compiler's
+    build_qt "$work" "$qt" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" || exit 1
+    # The licences that go with the libraries a Windows user gets beside Qt's: the compiler's
     # run-time libraries'.
-    mkdir -p "$qt/licences"
-    cp "$qtbase"/LICENSES/LGPL-3.0-only.txt "$qt/licences/Qt-LGPL-3.0-only.txt"
     cp /usr/share/doc/gcc-mingw-w64-base/copyright "$qt/licences/MinGW-gcc-runtime.txt"
     cp /usr/share/doc/mingw-w64-common/copyright "$qt/licences/MinGW-w64-runtime.txt"
     touch "$qt/.complete"

@@ -39,3 +39,23 @@ fetch_qt_sources() {
     tar -xJf "$qtsvg_archive" -C "$work"
     qtsvg=$work/qtsvg-everywhere-src-$qt_version
 }
+
+# build_qt WORK QT [CMAKE-ARGUMENT...]: qtbase from $qtbase, configured with the caller's
+# qt_configure and these CMake arguments, then Qt SVG from $qtsvg, built in WORK and installed
+# into QT with Qt's licence; a failing step shows the end of its log.
+build_qt() {
+    local work=$1 qt=$2
+    shift 2
+    mkdir -p "$work/qtbase-build" "$work/qtsvg-build"
+    (cd "$work/qtbase-build" && "$qtbase/configure" -prefix "$qt" "${qt_configure[@]}" -- \
+        -G Ninja -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" \
+        >"$work/configure.log" 2>&1) || { tail -n 40 "$work/configure.log"; return 1; }
+    cmake --build "$work/qtbase-build" --parallel "$(nproc)" >"$work/build.log" 2>&1 \
+        || { tail -n 40 "$work/build.log"; return 1; }
+    cmake --install "$work/qtbase-build" >/dev/null
+    (cd "$work/qtsvg-build" && "$qt/bin/qt-configure-module" "$qtsvg" \
+        >"$work/qtsvg.log" 2>&1 && cmake --build . --parallel "$(nproc)" >>"$work/qtsvg.log" 2>&1 \
+        && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; return 1; }
+    mkdir -p "$qt/licences"
+    cp "$qtbase"/LICENSES/LGPL-3.0-only.txt "$qt/licences/Qt-LGPL-3.0-only.txt"
+}
