@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, checked by Debian's own tools: reprotest builds it twice with
-# dpkg-buildpackage, the second time at another time, in another folder, in another locale and
-# under another umask, and the two must be the same byte for byte; lintian must find no error and
-# no warning; autopkgtest installs it and runs its installed-program test (an exercise answered
-# by keys on a fresh X server, the score read back over AT-SPI, Alt+E). Then, with the package
-# installed, its desktop entry, --help, --version, library search path and manual pages are
-# checked, and the package is removed.
+# dpkg-buildpackage, the second time at another time, in another folder, in another locale,
+# under another umask and without the tests, and the two must be the same byte for byte;
+# lintian must find no error and no warning; autopkgtest installs it and runs its
+# installed-program test (an exercise answered by keys on a fresh X server, the score read back
+# over AT-SPI, Alt+E). Then, with the package installed, its desktop entry, --help, --version,
+# library search path and manual pages are checked, and the package is removed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -31,10 +31,15 @@ trap finish_up EXIT
 mkdir -p "$work/source/contafila"
 git ls-files -z --cached --others --exclude-standard \
     | xargs -0 cp --parents -t "$work/source/contafila"
-check "reprotest: two builds, varied in time, build path, locale and umask, give the same package" \
-    reprotest --vary=-all,+time,+build_path,+locales,+umask --no-diffoscope \
+# The second build is also made without its tests (nocheck), which must not change the package:
+# the first one builds and runs them. Both may use every processor (reprotest gives each build
+# one processor unless told).
+check "reprotest: two builds, varied in time, build path, locale, umask and nocheck, give the same package" \
+    env -u DEB_BUILD_OPTIONS reprotest --no-diffoscope --min-cpus="$(nproc)" \
+    --vary=-all,+time,+build_path,+locales,+umask,+environment \
+    --vary=environment.variables=DEB_BUILD_OPTIONS=nocheck \
     --store-dir="$work/builds" -s "$work/source/contafila" \
-    "DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage --no-sign -b" "../*.deb" -- null
+    "dpkg-buildpackage --no-sign -b -j$(nproc)" "../*.deb" -- null
 deb=$(ls "$work"/builds/control/contafila_"${version}"_*.deb)
 # The program's id, as the package's desktop entry is named.
 id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
