@@ -5,6 +5,7 @@
 # x86_64-w64-mingw32 from Debian's own qt6-base source and Qt SVG 6.4.2, kept in a cache outside
 # the checkout keyed on everything that shapes it, then the program and its tests, into
 # build-windows/.
+# Arguments: the targets to build, all of them by default (the release needs only contafila).
 # Environment: CONTAFILA_WINDOWS_CACHE (the cache, by default ~/.cache/contafila-windows),
 # CONTAFILA_QTSVG_SOURCE (Qt SVG's source archive, by default the copy in ../shared/third-party).
 set -euo pipefail
@@ -41,11 +42,13 @@ if [ ! -f "$qt/.complete" ]; then
     trap - EXIT
 fi
 
+source scripts/lib/compiler-cache.sh
+
 # The commit's time stands for every time the build would write: resources, PE headers, the archives.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 CONTAFILA_QT_PREFIX=$qt cmake --preset windows >build-windows.log 2>&1 \
     || { tail -n 40 build-windows.log; exit 1; }
-cmake --build --preset windows --parallel "$(nproc)"
+cmake --build --preset windows --parallel "$(nproc)" ${1:+--target "$@"}
 echo "$qt" >build-windows/qt-prefix
 
 # What a Windows user gets: the program, the Qt libraries and plugins it loads, the compiler's

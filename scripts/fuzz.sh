@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 bash scripts/install-deps.sh test
+source scripts/lib/compiler-cache.sh
 cmake --preset fuzz >build-fuzz.log 2>&1 || { cat build-fuzz.log; exit 1; }
 cmake --build --preset fuzz -j "$(nproc)"
 mkdir -p build-fuzz/corpus

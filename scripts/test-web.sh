@@ -32,7 +32,7 @@ done
 
 (cd dist && sha256sum "$(basename "$zip_file")" >SHA256SUMS-web)
 rm -rf build-web
-bash scripts/build-web.sh >/dev/null
+CCACHE_DISABLE=1 bash scripts/build-web.sh >/dev/null
 if (cd dist && sha256sum --check --quiet SHA256SUMS-web); then
     echo "PASS: built again from nothing, the zip is the same bytes"
 else

@@ -20,10 +20,11 @@ for locale in C.UTF-8 it_IT.UTF-8; do
         "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila
 done
 
-# Reproducible: the same commit built again from nothing gives the same zip and installer.
+# Reproducible: the same commit built again from nothing, every file compiled anew, gives the
+# same zip and installer.
 (cd dist && sha256sum contafila-"$version"-windows-x86_64* >SHA256SUMS)
 rm -rf build-windows
-bash scripts/build-windows.sh >/dev/null
+CCACHE_DISABLE=1 bash scripts/build-windows.sh contafila >/dev/null
 if (cd dist && sha256sum --check --quiet SHA256SUMS); then
     echo "PASS: built again from nothing, the zip and the installer are the same bytes"
 else

@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
+source scripts/lib/compiler-cache.sh
 cmake --preset without-x11 > build-without-x11.log 2>&1 || { cat build-without-x11.log; exit 1; }
 grep -q 'X11 (libxcb): OFF' build-without-x11.log
 cmake --build --preset without-x11 -j "$(nproc)"
