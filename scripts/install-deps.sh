@@ -4,14 +4,22 @@
 # Installs the Debian 12 packages that are missing, from the lists in debian/: what building and
 # running the program need (debian/control's Build-Depends, and the package's own Depends and
 # Recommends), and with "test" also what the tests need (debian/tests/control's test-suite
-# Depends), with the Italian locale the real-window tests run in; with "windows" or "web" only
-# what building the Windows program and testing it under Wine, or the web release and testing it
-# in Chromium, need (the Depends of windows-build or web-build there).
-# usage: install-deps.sh [test|windows|web]
+# Depends), with the Italian locale the real-window tests run in; with "windows" or "web" what
+# building the Windows program and testing it under Wine, or the web release and testing it in
+# Chromium, need (the Depends of windows-build or web-build there), and alone only that. Several
+# kinds at once are installed in one go.
+# usage: install-deps.sh [test] [windows] [web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 with_tests=false
-[ "${1:-}" = test ] && with_tests=true
+cross=()
+for kind in "$@"; do
+    case $kind in
+    test) with_tests=true ;;
+    windows | web) cross+=("$kind") ;;
+    *) echo "usage: $0 [test] [windows] [web]" >&2; exit 2 ;;
+    esac
+done
 
 # field FILE PARAGRAPH-KEY FIELD: the value of a field, continuation lines joined, in the
 # paragraph whose first line is PARAGRAPH-KEY.
@@ -30,13 +38,17 @@ relations() {
 build=$(field debian/control "Source: contafila" Build-Depends | relations)
 run=$(field debian/control "Package: contafila" Depends | relations)
 recommended=$(field debian/control "Package: contafila" Recommends | relations)
-wanted=("$build" "$run" "$recommended")
-if [ "${1:-}" = windows ] || [ "${1:-}" = web ]; then
-    wanted=("$(field debian/tests/control "Tests: $1-build" Depends | relations)")
-fi
+# The program's own build and run lists, unless only a cross build's are asked for.
+wanted=()
+with_program=true
+[ ${#cross[@]} -gt 0 ] && ! $with_tests && with_program=false
+$with_program && wanted=("$build" "$run" "$recommended")
 if $with_tests; then
     wanted+=("$(field debian/tests/control "Tests: test-suite" Depends | relations)")
 fi
+for kind in "${cross[@]}"; do
+    wanted+=("$(field debian/tests/control "Tests: $kind-build" Depends | relations)")
+done
 
 # The first name of each relation, to ask dpkg whether it is there; debhelper-compat is the
 # compatibility level that debhelper provides.
@@ -56,11 +68,11 @@ apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-insta
 if $missing; then
     echo "Installing what is missing of: ${wanted[*]}"
     "${apt[@]}" update
-    if [ "${1:-}" = windows ] || [ "${1:-}" = web ]; then
-        "${apt[@]}" satisfy "${wanted[@]}"
-    else
+    if $with_program; then
         "${apt[@]}" build-dep ./
         "${apt[@]}" satisfy "${wanted[@]:1}"
+    else
+        "${apt[@]}" satisfy "${wanted[@]}"
     fi
 fi
 if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && $with_tests; then
