@@ -50,10 +50,13 @@ if [ ! -f "$qt/.complete" ]; then
     trap - EXIT
 fi
 
+source scripts/lib/compiler-cache.sh
+
 # The commit's time stands for every time the build would write: the archive's entries.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 CONTAFILA_QT_PREFIX=$qt cmake --preset web >build-web.log 2>&1 || { tail -n 40 build-web.log; exit 1; }
 cmake --build --preset web --parallel "$(nproc)" --target all "$@"
+echo "$qt" >build-web/qt-prefix
 
 # What a school puts on its web server: one folder, with nothing fetched from anywhere else.
 source build-web/app-info.sh
