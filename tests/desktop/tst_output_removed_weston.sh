@@ -8,6 +8,8 @@
 # Runs inside with-xvfb.sh on a screen that holds both outputs.
 # usage: tst_output_removed_weston.sh PROGRAM
 set -euo pipefail
+# A step that fails without a word of its own still says which it was.
+trap 'echo "FAIL: line $LINENO, status $?: $BASH_COMMAND"' ERR
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/desktop-lib.sh"
@@ -17,7 +19,8 @@ export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$HOME" "$XDG_RUNTIME_DIR"
 
 openbox --sm-disable &
-wait_for 20 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+wait_for 20 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" \
+    || { echo "FAIL: openbox did not start"; exit 1; }
 # Without weston's on-screen keyboard, which it shows over the window while the answer box has
 # the keyboard, where it would hide the counters.
 printf '[input-method]\npath=\n' >"$work/weston.ini"
@@ -25,7 +28,13 @@ weston --backend=x11-backend.so --use-pixman --output-count=2 --width=1024 --hei
     --socket=contafila-outputs --idle-time=0 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 wait_for 30 test -S "$XDG_RUNTIME_DIR/contafila-outputs" || { cat "$work/weston.log"; exit 1; }
 output() { wmctrl -l | awk -v name="screen$1" '$NF == name { print $1 }'; }
-wait_for 30 bash -c 'wmctrl -l | grep -q "Compositor - screen1$"'
+wait_for 30 bash -c 'wmctrl -l | grep -q "Compositor - screen1$"' || {
+    echo "FAIL: weston's two outputs did not show; the windows:"
+    wmctrl -l
+    echo "weston's log:"
+    cat "$work/weston.log"
+    exit 1
+}
 first=$(output 0)
 second=$(output 1)
 # Side by side, so that neither hides the other's pixels.
