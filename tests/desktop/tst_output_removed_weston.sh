@@ -30,9 +30,9 @@ wait_for 30 test -S "$XDG_RUNTIME_DIR/contafila-outputs" || { cat "$work/weston.
 output() { wmctrl -l | awk -v name="screen$1" '$NF == name { print $1 }'; }
 wait_for 30 bash -c 'wmctrl -l | grep -q "Compositor - screen1$"' || {
     echo "FAIL: weston's two outputs did not show; the windows:"
-    wmctrl -l
+    wmctrl -l || true
     echo "weston's log:"
-    cat "$work/weston.log"
+    cat "$work/weston.log" || true
     exit 1
 }
 first=$(output 0)
