@@ -58,6 +58,13 @@ cycling() { xdotool search --onlyvisible --class OPENBOX_FOCUS_CYCLE_POPUP >/dev
 # What the X server received, to tell a key that never came from one that openbox did not take.
 xinput test-xi2 --root >"$HOME/keys.log" 2>&1 &
 keys=$!
+# It hears the server once a key it was sent shows in its log: Shift alone, which nothing here
+# takes. Before that, keys sent would not be in the log, whether the server got them or not. With
+# the keys sent at once after the other window became active, openbox now and then took no
+# Alt+Tab although the server had both keys (1 run in 4 to 12 here on 15 cores); after this
+# wait, 0 in 36. Which state of openbox's the wait lets settle is not known.
+hears_keys() { xdotool key Shift_L && grep -q RawKeyPress "$HOME/keys.log"; }
+wait_for 10 hears_keys || echo "xinput does not show the X server's key events"
 xdotool keydown alt key Tab
 if ! wait_for 10 cycling; then
     echo "openbox shows no focus cycle popup; the X server's key events and openbox's state:"
