@@ -40,7 +40,7 @@ fi
 
 unpack_prebuilt_qt "$qt"
 if [ ! -f "$qt/.complete" ]; then
-    echo "Building Qt $qt_version for WebAssembly into $qt (once; about 20 minutes)"
+    echo "Building Qt $qt_version for WebAssembly into $qt (once; about 35 minutes on two cores)"
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     fetch_qt_sources "$work"
