@@ -23,7 +23,7 @@ qt_configure=(-release -static -platform wasm-emscripten -qt-host-path /usr -nom
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-testlib -no-feature-tabletevent -qt-zlib -qt-libpng
     -no-libjpeg -no-feature-gif -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
-compiler=$(emcc --version | head -n 1)
+compiler=$(emcc --version | sed -n 1p)
 key=$(echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}" | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-wasm-$key
 

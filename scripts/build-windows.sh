@@ -21,7 +21,7 @@ qt_configure=(-release -shared -xplatform win32-g++ -qt-host-path /usr -nomake t
     -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-tabletevent
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-vulkan -qt-zlib -qt-libpng
     -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
-compiler=$(x86_64-w64-mingw32-g++-posix --version | head -n 1)
+compiler=$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
 key=$( { echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}";
          cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-mingw-$key
