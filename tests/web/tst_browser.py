@@ -159,8 +159,14 @@ try:
         reference.save(os.path.join(os.path.dirname(shown), "linux.png"))
         print(f"  the two pictures: {os.path.dirname(shown)}")
 
-    # The right answer by keys, in the answer box the child clicked.
+    # The right answer by keys, in the answer box the child clicked. That first click is the
+    # gesture a browser wants before the page may take the whole screen.
+    check("no full screen before the first gesture",
+          browser.evaluate("document.fullscreenElement === null"))
     browser.click(*point("AnswerInside"))
+    check("the first click takes the whole screen",
+          wait_for(lambda: browser.evaluate(
+              "document.fullscreenElement === document.documentElement")))
     browser.type("7")
     browser.key("Enter")
     check("a right answer: GIUSTE 1, said", heard(browser, "Giusto! Giuste 1, errori 0."),
