@@ -94,9 +94,15 @@ listed() {
 # uninstalled: the uninstaller run silently as the list of programs runs it (it copies itself
 # away and goes on from there, so the wait is for every Windows process); nothing it made is left.
 uninstalled() {
-    wine "$folder/uninstall.exe" /S "/$1" >/dev/null 2>&1
+    local status=0
+    wine "$folder/uninstall.exe" /S "/$1" >"$work/uninstall.log" 2>&1 || status=$?
     wineserver --wait
-    [ ! -e "$folder" ] || { find "$folder"; return 1; }
+    if [ -e "$folder" ]; then
+        echo "the uninstaller exited with status $status, saying:"
+        cat "$work/uninstall.log"
+        find "$folder"
+        return 1
+    fi
     [ ! -e "$menu/Contafila.lnk" ] || return 1
     ! wine reg query "$hive\\$key" >/dev/null 2>&1
 }
