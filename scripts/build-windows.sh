@@ -57,13 +57,12 @@ source build-windows/app-info.sh
 version=$CONTAFILA_VERSION
 stage=build-windows/stage/contafila
 rm -rf build-windows/stage
-mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/translations" "$stage/licences" dist
+mkdir -p "$stage/platforms" "$stage/translations" "$stage/licences" dist
 cp build-windows/contafila.exe "$stage/"
 for library in Qt6Core Qt6Gui Qt6Widgets Qt6Svg; do
     cp "$qt/bin/$library.dll" "$stage/"
 done
 cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$qt/plugins/imageformats/qsvg.dll" "$stage/imageformats/"
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" "$stage/"
 cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages that are missing, from the lists in debian/: what building and
+# Installs the Debian packages (12 or 13) that are missing, from the lists in debian/: what building and
 # running the program need (debian/control's Build-Depends, and the package's own Depends and
 # Recommends), and with "test" also what the tests need (debian/tests/control's test-suite
 # Depends), with the Italian locale the real-window tests run in; with "windows" or "web" what
@@ -50,14 +50,20 @@ for kind in "${cross[@]}"; do
     wanted+=("$(field debian/tests/control "Tests: $kind-build" Depends | relations)")
 done
 
-# The first name of each relation, to ask dpkg whether it is there; debhelper-compat is the
+# Each relation is there when one of its alternatives is installed; debhelper-compat is the
 # compatibility level that debhelper provides.
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 missing=false
-for package in $(printf '%s,' "${wanted[@]}" | tr ',' '\n' | sed -e 's/|.*//' -e 's/(.*)//' \
-    -e 's/ //g' -e 's/^debhelper-compat$/debhelper/'); do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || { missing=true; break; }
-done
+while read -r relation; do
+    there=false
+    for package in $(echo "$relation" | sed -e 's/([^)]*)//g' -e 's/|/ /g' \
+        -e 's/\bdebhelper-compat\b/debhelper/'); do
+        installed "$package" && { there=true; break; }
+    done
+    $there || { missing=true; break; }
+done < <(printf '%s,' "${wanted[@]}" | tr ',' '\n' | grep -v '^ *$')
 italian=true
 $with_tests && ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && italian=false
 $missing || ! $italian || exit 0

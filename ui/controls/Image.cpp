@@ -5,8 +5,8 @@
 
 #include "ui/controls/ClassicLook.h"
 
-#include <QImageReader>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QtDebug>
 
 Image::Image(const QString &resource, QWidget *parent)
@@ -29,18 +29,21 @@ const QImage &Image::picture()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_picture.isNull() || m_picture.size() != pixels) {
-        QImageReader reader(m_resource, "svg");
-        reader.setAutoDetectImageFormat(false);
-        reader.setScaledSize(pixels);
-        reader.setBackgroundColor(ClassicLook::parentColour(this));
-        m_picture = reader.read();
-        m_picture.setDevicePixelRatio(ratio);
-        // A missing picture leaves the control blank; say so once, with the reader's reason.
-        if (m_picture.isNull() && !m_warned) {
-            m_warned = true;
-            qWarning("contafila: cannot draw %s: %s", qPrintable(m_resource),
-                     qPrintable(reader.errorString()));
+        QSvgRenderer renderer(m_resource);
+        if (!renderer.isValid() || pixels.isEmpty()) {
+            // A missing picture leaves the control blank; say so once.
+            if (!m_warned) {
+                m_warned = true;
+                qWarning("contafila: cannot draw %s", qPrintable(m_resource));
+            }
+            return m_picture;
         }
+        m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        m_picture.fill(ClassicLook::parentColour(this));
+        QPainter painter(&m_picture);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        painter.end();
+        m_picture.setDevicePixelRatio(ratio);
     }
     return m_picture;
 }

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 // A vector picture stretched to fill the control, aspect ratio ignored; where the picture draws
-// nothing, the parent shows through. The picture is drawn when it is first needed, by Qt's SVG
-// image plugin, so that start-up loads no vector renderer for the faces, which start hidden.
+// nothing, the parent shows through. The picture is drawn when it is first needed, by Qt SVG's
+// renderer, linked, so that no image plugin a distribution may pack apart is needed.
 class Image : public QWidget
 {
     Q_OBJECT
