@@ -9,7 +9,5 @@ bash scripts/install-deps.sh test
 source scripts/lib/compiler-cache.sh
 cmake --preset sanitize > build-sanitize.log 2>&1 || { cat build-sanitize.log; exit 1; }
 cmake --build --preset sanitize -j "$(nproc)"
-export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:verify_asan_link_order=0"
-export LSAN_OPTIONS="suppressions=$PWD/tests/lib/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+# The sanitizers' options are the test preset's.
 ctest --preset sanitize -j "$(nproc)"
