@@ -40,11 +40,14 @@ check "reprotest: two builds, varied in time, build path, locale, umask and noch
     --vary=environment.variables=DEB_BUILD_OPTIONS=nocheck \
     --store-dir="$work/builds" -s "$work/source/contafila" \
     "dpkg-buildpackage --no-sign -b -j$(nproc)" "../*.deb" -- null
-deb=$(ls "$work"/builds/control/contafila_"${version}"_*.deb)
+deb=$(ls "$work"/builds/control/contafila_"${version}"+*_*.deb)
+release=$(. /etc/os-release && echo "$ID$VERSION_ID")
+check "the package's file names the release it was built on" \
+    test "$(basename "$deb")" = "contafila_${version}+${release}_$(dpkg --print-architecture).deb"
 # The program's id, as the package's desktop entry is named.
 id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
 check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"
-check "autopkgtest: the installed program answers an exercise and ends with Alt+E" \
+check "autopkgtest: the installed program answers an exercise, draws both faces, ends with Alt+E" \
     "${as_root[@]}" autopkgtest --test-name=installed-program -B "$deb" "$work/source/contafila" \
     -- null
 
