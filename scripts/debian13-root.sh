@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A Debian 13 (trixie) root beside this machine's own Debian, for building and testing there:
+# made once with debootstrap from Debian's archive (its default mirror) and kept outside the
+# checkout, in $CONTAFILA_DEBIAN13_ROOT (default contafila-debian13 in ~/.cache or
+# $XDG_CACHE_HOME). What the scripts
+# install inside it stays there for the next run.
+#
+#   debian13-root.sh make            make the root, unless it is made already
+#   debian13-root.sh run CMD [ARG…]  run CMD in it, from this checkout, as root
+#
+# CMD runs in a mount namespace of its own, so nothing stays mounted when it ends: the checkout
+# at its own path, with the build folders and dist/ of the root's own over those of this machine
+# (a build for Qt 6.8 and one for Qt 6.4 cannot share a folder); ../shared where it is, read-only;
+# proc, sys, dev and the X servers' socket folder of this machine, so that the tests' servers
+# inside and outside take different displays.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+checkout=$PWD
+cache=${CONTAFILA_DEBIAN13_ROOT:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-debian13}
+root=$cache/root
+suite=trixie
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# In a subshell of its own, so that the lock is not inherited by what runs in the root after.
+make_root() (
+    mkdir -p "$cache"
+    exec 9>"$cache/lock"
+    flock 9
+    [ -f "$root/.complete" ] && exit 0
+    if ! command -v debootstrap >/dev/null; then
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q update
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends \
+            install debootstrap
+    fi
+    "${as_root[@]}" rm -rf "$root"
+    echo "Making a Debian 13 root in $root"
+    "${as_root[@]}" debootstrap --variant=minbase "$suite" "$root" >"$cache/debootstrap.log" 2>&1 \
+        || { tail -n 30 "$cache/debootstrap.log"; return 1; }
+    # The source packages too, for the cross builds of Qt; the same archive as the packages.
+    "${as_root[@]}" sed -i 's/^Types: deb$/Types: deb deb-src/' \
+        "$root/etc/apt/sources.list.d/debian.sources" 2>/dev/null || true
+    if [ -f "$root/etc/apt/sources.list" ]; then
+        "${as_root[@]}" sed -i -e 'p' -e 's/^deb /deb-src /' "$root/etc/apt/sources.list"
+    fi
+    # What the scripts need before they can install the rest: git for the checkout's file list,
+    # sudo-less root, and a locale generator.
+    inside env DEBIAN_FRONTEND=noninteractive apt-get -y -q update >/dev/null
+    inside env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends install \
+        git ca-certificates locales >/dev/null
+    "${as_root[@]}" touch "$root/.complete"
+)
+
+# inside CMD…: CMD in the root, with the mounts above, from the checkout. The root becomes the
+# namespace's own root (pivot_root, not chroot), so that inside it the tests can make mount and
+# user namespaces of their own, as on a machine of its own.
+inside() {
+    "${as_root[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+    "${as_root[@]}" mkdir -p "$root$checkout" "$root/tmp/.X11-unix" "$root/var/cache/contafila" \
+        "$root/.old-root"
+    "${as_root[@]}" chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
+    local shared
+    shared=$(cd .. && pwd)/shared
+    [ -d "$shared" ] || shared=
+    "${as_root[@]}" unshare --mount --propagation private \
+        env ROOT="$root" CHECKOUT="$checkout" SHARED="$shared" bash -c '
+        set -e
+        mount --bind "$ROOT" "$ROOT"
+        mount --rbind /proc "$ROOT/proc"
+        mount --rbind /sys "$ROOT/sys"
+        mount --rbind /dev "$ROOT/dev"
+        mount --bind /tmp/.X11-unix "$ROOT/tmp/.X11-unix"
+        mount --bind "$CHECKOUT" "$ROOT$CHECKOUT"
+        # The root'"'"'s own build folders over the checkout'"'"'s (ignored by git).
+        for folder in build build-debug build-sanitize build-without-x11 build-fuzz \
+            build-windows build-web dist; do
+            mkdir -p "$CHECKOUT/$folder" "$ROOT/var/cache/contafila/$folder"
+            mount --bind "$ROOT/var/cache/contafila/$folder" "$ROOT$CHECKOUT/$folder"
+        done
+        if [ -n "$SHARED" ]; then
+            mkdir -p "$ROOT$SHARED"
+            mount --bind -o ro "$SHARED" "$ROOT$SHARED"
+        fi
+        cd "$ROOT"
+        pivot_root . .old-root
+        umount -l /.old-root
+        exec env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            TERM="${TERM:-dumb}" ${CI:+CI="$CI"} LANG=C.UTF-8 \
+            bash -c "cd \"\$0\" && exec \"\$@\"" "$CHECKOUT" "$@"' bash "$@"
+}
+
+case ${1:-} in
+make) make_root ;;
+run)
+    shift
+    [ $# -gt 0 ] || { echo "usage: $0 run CMD [ARG…]" >&2; exit 2; }
+    make_root
+    inside "$@"
+    ;;
+*) echo "usage: $0 make | run CMD [ARG…]" >&2; exit 2 ;;
+esac
