@@ -37,7 +37,7 @@ QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" 2>"$work/protocol.log" &
 pid=$!
 check "the window covers the panel and the whole output" wait_for 30 panel_covered
 check "the app id is the program's id" grep -q "set_app_id(\"$app_id\")" "$work/protocol.log"
-check "the window asks the shell for full screen" grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen' "$work/protocol.log"
+check "the window asks the shell for full screen" grep -q 'xdg_toplevel[@#][0-9]*\.set_fullscreen' "$work/protocol.log"
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 finish

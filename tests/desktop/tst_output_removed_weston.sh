@@ -27,10 +27,14 @@ printf '[input-method]\npath=\n' >"$work/weston.ini"
 weston --backend=x11-backend.so --use-pixman --output-count=2 --width=1024 --height=768 \
     --socket=contafila-outputs --idle-time=0 --config="$work/weston.ini" >"$work/weston.log" 2>&1 &
 wait_for 30 test -S "$XDG_RUNTIME_DIR/contafila-outputs" || { cat "$work/weston.log"; exit 1; }
-output() { wmctrl -l | awk -v name="screen$1" '$NF == name { print $1 }'; }
-wait_for 30 bash -c 'wmctrl -l | grep -q "Compositor - screen1$"' || {
+# The outputs' X windows by their titles, from the X server's own tree: on Debian 13, wmctrl 1.07
+# crashes listing windows and xdotool 3.20211022 loses its connection searching them by name.
+output() {
+    xwininfo -root -tree | awk -v title="\"Weston Compositor - screen$1\":" 'index($0, title) { print $1 }'
+}
+wait_for 30 bash -c 'xwininfo -root -tree | grep -q "\"Weston Compositor - screen1\":"' || {
     echo "FAIL: weston's two outputs did not show; the windows:"
-    wmctrl -l || true
+    xwininfo -root -tree || true
     echo "weston's log:"
     cat "$work/weston.log" || true
     exit 1
@@ -64,7 +68,8 @@ wait_for 30 covered "$first" && wait_for 20 cream_panel "$first" \
 # weston 10's X11 backend now and then loses the second half: it keeps an X FocusIn until the
 # KeymapNotify after it and drops it when the two come in separate reads. So the X focus is moved
 # only when the window does not hold the keyboard already.
-keyboard_events() { grep -o 'wl_keyboard@[0-9]*\.\(enter\|leave\|key\)([^)]*)' "$work/protocol.log"; }
+# libwayland 1.21 writes an object as wl_keyboard@12, 1.23 as wl_keyboard#12.
+keyboard_events() { grep -o 'wl_keyboard[@#][0-9]*\.\(enter\|leave\|key\)([^)]*)' "$work/protocol.log"; }
 holds_keyboard() {
     local focus
     focus=$(xdotool getwindowfocus)
@@ -92,8 +97,16 @@ wait_for 20 counted || { echo "FAIL: the error was not counted"; keyboard_report
 wmctrl -i -c "$first"
 check "the window covers the other output, over weston's panel" wait_for 20 covered "$second"
 check "with the panel where start-up puts it" wait_for 20 cream_panel "$second"
-check "it asked weston for full screen there" \
-    bash -c 'sed -n "/global_remove/,\$p" "$0" | grep -q "set_fullscreen"' "$work/protocol.log"
+# Weston 10 makes the window an ordinary one on the other output (a configure without the full
+# screen state), and the window must ask again; weston 14 keeps it in full screen there and sends
+# no configure at all.
+full_screen_there() {
+    local after
+    after=$(sed -n '/global_remove/,$p' "$work/protocol.log")
+    grep -q 'xdg_toplevel[@#][0-9]*\.set_fullscreen' <<<"$after" \
+        || ! grep -q 'xdg_toplevel[@#][0-9]*\.configure' <<<"$after"
+}
+check "it is full screen there: weston kept it so, or it asked weston again" full_screen_there
 counter "$second" moved
 check "the score is kept" same_picture one moved
 take_keyboard "$second"

@@ -10,6 +10,7 @@ usage: tst_screen_reader.py PROGRAM ORCA_LOG   (inside tst_screen_reader.sh)
 The clock is frozen so that the exercises are 21 : 3, 49 : 7, then with "PER  1" 8 : 1."""
 
 import gettext
+import locale
 import os
 import re
 import subprocess
@@ -23,11 +24,56 @@ failures = []
 passes = 0
 
 # Orca speaks its own words and the roles' names in the desktop's language; the program's own
-# sentences are Italian in every locale.
+# sentences are Italian in every locale. The roles' names are the accessibility library's, as
+# Orca takes them: "push button" in at-spi2-core 2.46, which has no call for them, and "button"
+# where it has one (2.56).
 language = os.environ.get("LC_ALL") or os.environ.get("LANG") or "C"
 orca_words = gettext.translation("orca", "/usr/share/locale", [language], fallback=True)
 role_names = gettext.translation("at-spi2-core", "/usr/share/locale", [language], fallback=True)
-role = role_names.gettext
+locale.setlocale(locale.LC_ALL, "")
+import gi  # noqa: E402
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def role(name):
+    if not hasattr(Atspi, "role_get_localized_name"):
+        return role_names.gettext(name)
+    return Atspi.role_get_localized_name(getattr(Atspi.Role, name.upper().replace(" ", "_")))
+
+
+# Orca 43 says a notification's role and text as one utterance, a radio item's name apart from
+# its state and role, and ends a window's name and a box's text with a full stop; Orca 48 says
+# the role of a notification apart from its text, a radio item as one utterance, and no full
+# stop after a window's name or a box's text. The words are the same.
+from orca import orca_platform  # noqa: E402
+orca43 = int(orca_platform.version.split(".")[0]) < 48
+
+
+def window(name):
+    return f"{name} {role('frame')}" + ("." if orca43 else "")
+
+
+def notification(text):
+    return (f"{role('notification')} {text}",) if orca43 else (role("notification"), text)
+
+
+def radio_item(name, state):
+    if orca43:
+        return f"{name}.", f"{state} {role('radio button')}"
+    return (f"{name} {state} {role('radio button')}.",)
+
+
+def box_text(text):
+    return text + ("." if orca43 else "")
+
+
+def announcements(said):
+    """What the announcer was heard to say, in order."""
+    if orca43:
+        prefix = role("notification") + " "
+        return [s[len(prefix):] for s in said if s.startswith(prefix)]
+    return [b for a, b in zip(said, said[1:]) if a == role("notification")]
 
 
 def spoken():
@@ -79,13 +125,13 @@ app = subprocess.Popen(["bash", frozen_clock, "2026-12-15 10:00:00.108", program
 subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
 
 hears("the window, the answer box and the question when it appears",
-      f"Contafila {role('frame')}.", f"Risposta {role('text')}.",
+      window("Contafila"), f"Risposta {role('text')}.",
       "Scrivi il risultato. Quante volte 3 è contenuto nel 21?")
 keys("5", "Return")
-hears("a wrong answer and the score", f"{role('notification')} Sbagliato. Giuste 0, errori 1.")
+hears("a wrong answer and the score", *notification("Sbagliato. Giuste 0, errori 1."))
 keys("BackSpace", "7", "Return")
 hears("a right answer, the score and the next question",
-      f"{role('notification')} Giusto! Giuste 1, errori 1. Quante volte 7 è contenuto nel 49?")
+      *notification("Giusto! Giuste 1, errori 1. Quante volte 7 è contenuto nel 49?"))
 keys("Tab")
 hears("ESCI by its name and role", f"ESCI {role('push button')}.")
 keys("Tab")
@@ -93,15 +139,15 @@ hears("Info by its name and role", f"Info {role('push button')}.")
 keys("Tab")
 hears("FATTO by its name and role", f"FATTO {role('push button')}.")
 keys("Tab")
-hears("the selected divisor item by its name, role and state", "TUTTE.",
-      f"{orca_words.pgettext('radiobutton', 'selected')} {role('radio button')}")
+hears("the selected divisor item by its name, role and state",
+      *radio_item("TUTTE", orca_words.pgettext("radiobutton", "selected")))
 keys("Down")
 hears("an arrow in the divisor group: the new choice, then the new question, with the article "
       "Italian puts before 8",
-      f"{role('notification')} PER  1. Quante volte 1 è contenuto nell'8?")
+      *notification("PER  1. Quante volte 1 è contenuto nell'8?"))
 keys("Tab", "Tab", "Return")
 hears("the information box's text when it opens",
-      f"{role('alert')} Information.", "contafila@example.org  Italia, 2026.",
+      f"{role('alert')} Information.", box_text("contafila@example.org  Italia, 2026"),
       f"OK {role('push button')}.")
 keys("Escape")
 hears("back in the answer box after the box", f"Risposta {role('text')}.")
@@ -128,11 +174,17 @@ keys("Return")
 hears("back in the answer box after the error box", f"Risposta {role('text')}.")
 keys("Tab", "Tab", "Tab", "Tab", "Tab", "Up")
 hears("a calm build: while the rows are drawn, then when the answer can be typed",
-      f"{role('notification')} Aspetta: disegno le file.",
-      f"{role('notification')} Ora puoi scrivere il risultato.", seconds=40)
+      *notification("Aspetta: disegno le file."),
+      *notification("Ora puoi scrivere il risultato."), seconds=40)
 
+# Orca 48 echoes the keys pressed by their names ("return" twice for the error box's Return after
+# the paste's): those are Orca's words, not the program's.
+from orca import keynames  # noqa: E402
+key_name = getattr(keynames, "get_key_name", None) or keynames.getKeyName
+key_names = {key_name(k) for k in ("Return", "Tab", "BackSpace", "Escape", "Up", "Down", "Menu")}
 said = spoken()
-repeated = [a for a, b in zip(said, said[1:]) if a == b and not a.endswith(" ")]
+repeated = [a for a, b in zip(said, said[1:])
+            if a == b and not a.endswith(" ") and a not in key_names]
 if repeated:
     failures.append("nothing said twice in a row")
     print(f"FAIL: said twice in a row: {repeated!r}")
@@ -146,8 +198,8 @@ if len(instructions) != 1:
 else:
     passes += 1
     print("PASS: the instruction once")
-announced = [s for s in said if s.startswith(role("notification") + " ")]
-if len(announced) != len(set(announced)):
+announced = announcements(said)
+if len(announced) < 5 or len(announced) != len(set(announced)):
     failures.append("each announcement once")
     print(f"FAIL: an announcement was made twice: {announced!r}")
 else:
