@@ -215,5 +215,7 @@ except subprocess.TimeoutExpired:
 if status != 0:
     failures.append("the program ends with status 0")
     print(f"FAIL: the program ended with status {status}")
+if failures:
+    print(f"Heard, all in all: {spoken()!r}")
 print(f"{passes} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

@@ -38,8 +38,10 @@ void Narrator::announce()
                                                  : QStringLiteral("Sbagliato."))
                  << QStringLiteral("Giuste %1, errori %2.")
                         .arg(m_controls.right->Caption(), m_controls.wrong->Caption());
-    if (m_questionChanged)
+    if (m_questionChanged) {
         sentence << question();
+        forgetDescription();
+    }
     m_choice.clear();
     m_verdict = Verdict::None;
     m_questionChanged = false;
@@ -52,6 +54,8 @@ void Narrator::announce()
 // nothing yet: what that action brings is announced next.
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_controls.answerBox && event->type() == QEvent::KeyPress)
+        forgetDescription();
     if (watched == m_controls.answerBox && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         const bool byTheChild = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
@@ -67,6 +71,16 @@ bool Narrator::eventFilter(QObject *watched, QEvent *event)
             m_controls.answerBox->setAccessibleDescription(description);
     }
     return QObject::eventFilter(watched, event);
+}
+
+// Once the child types or the question changes, the description has been heard or is out of
+// date. A screen reader may keep what it read for a while (Orca 48 keeps descriptions up to two
+// seconds, and reads the answer box's at every key): emptied now, it cannot come back as the
+// description of the next time the box is reached.
+void Narrator::forgetDescription()
+{
+    if (!m_controls.answerBox->accessibleDescription().isEmpty())
+        m_controls.answerBox->setAccessibleDescription(QString());
 }
 
 void Narrator::describePicture(int dividend, int divisor)

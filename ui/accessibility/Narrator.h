@@ -47,6 +47,7 @@ protected:
 
 private:
     QString question() const;
+    void forgetDescription();
 
     QWidget *m_window;
     Controls m_controls;
