@@ -4,17 +4,16 @@
 # A Debian 13 (trixie) root beside this machine's own Debian, for building and testing there:
 # made once with debootstrap from Debian's archive (its default mirror) and kept outside the
 # checkout, in $CONTAFILA_DEBIAN13_ROOT (default contafila-debian13 in ~/.cache or
-# $XDG_CACHE_HOME). What the scripts
-# install inside it stays there for the next run.
+# $XDG_CACHE_HOME). What the scripts install inside it stays there for the next run.
 #
 #   debian13-root.sh make            make the root, unless it is made already
 #   debian13-root.sh run CMD [ARG…]  run CMD in it, from this checkout, as root
 #
 # CMD runs in a mount namespace of its own, so nothing stays mounted when it ends: the checkout
-# at its own path, with the build folders and dist/ of the root's own over those of this machine
-# (a build for Qt 6.8 and one for Qt 6.4 cannot share a folder); ../shared where it is, read-only;
-# proc, sys, dev and the X servers' socket folder of this machine, so that the tests' servers
-# inside and outside take different displays.
+# at its own path, with build folders and dist/ of the root's own for this checkout over those of
+# this machine (a build for Qt 6.8 and one for Qt 6.4 cannot share a folder); ../shared where it
+# is, read-only; proc, sys, dev and the X servers' socket folder of this machine, so that the
+# tests' servers inside and outside take different displays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
@@ -74,11 +73,20 @@ inside() {
         mount --rbind /dev "$ROOT/dev"
         mount --bind /tmp/.X11-unix "$ROOT/tmp/.X11-unix"
         mount --bind "$CHECKOUT" "$ROOT$CHECKOUT"
-        # The root'"'"'s own build folders over the checkout'"'"'s (ignored by git).
+        # The root'"'"'s own build folders over the checkout'"'"'s (ignored by git), one set for each
+        # checkout; those of checkouts that are gone are removed.
+        builds=$ROOT/var/cache/contafila/builds
+        mkdir -p "$builds"
+        for kept in "$builds"/*; do
+            [ ! -f "$kept/.checkout" ] || [ -d "$(cat "$kept/.checkout")" ] || rm -rf "$kept"
+        done
+        builds=$builds/$(printf %s "$CHECKOUT" | tr / _)
+        mkdir -p "$builds"
+        printf %s "$CHECKOUT" >"$builds/.checkout"
         for folder in build build-debug build-sanitize build-without-x11 build-fuzz \
             build-windows build-web dist; do
-            mkdir -p "$CHECKOUT/$folder" "$ROOT/var/cache/contafila/$folder"
-            mount --bind "$ROOT/var/cache/contafila/$folder" "$ROOT$CHECKOUT/$folder"
+            mkdir -p "$CHECKOUT/$folder" "$builds/$folder"
+            mount --bind "$builds/$folder" "$ROOT$CHECKOUT/$folder"
         done
         if [ -n "$SHARED" ]; then
             mkdir -p "$ROOT$SHARED"
