@@ -27,8 +27,13 @@ unpack_prebuilt_qt() {
 fetch_qt_sources() {
     local work=$1
     mkdir -p "$work/apt/lists/partial"
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-        >"$work/apt/sources.sources"
+    # The archive this machine's apt already takes its packages from.
+    local archive
+    archive=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Identifier: Packages' \
+        | awk '$2 !~ /-/ && !found { print $1; found = 1 }')
+    [ -n "$archive" ] || { echo "no Debian archive in this machine's apt sources"; return 1; }
+    printf 'Types: deb-src\nURIs: %s\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$archive" >"$work/apt/sources.sources"
     local apt_private=(-o APT::Sandbox::User=root -o Dir::Etc::SourceList=/dev/null
         -o Dir::Etc::SourceParts="$work/apt" -o Dir::State::Lists="$work/apt/lists")
     apt-get "${apt_private[@]}" -q update >/dev/null
