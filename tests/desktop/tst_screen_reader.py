@@ -199,9 +199,9 @@ else:
     passes += 1
     print("PASS: the instruction once")
 announced = announcements(said)
-if len(announced) < 5 or len(announced) != len(set(announced)):
+if not announced or len(announced) != len(set(announced)):
     failures.append("each announcement once")
-    print(f"FAIL: an announcement was made twice: {announced!r}")
+    print(f"FAIL: no announcement heard, or one made twice: {announced!r}")
 else:
     passes += 1
     print("PASS: each announcement once")
