@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages (12 or 13) that are missing, from the lists in debian/: what building and
-# running the program need (debian/control's Build-Depends, and the package's own Depends and
-# Recommends), and with "test" also what the tests need (debian/tests/control's test-suite
-# Depends), with the Italian locale the real-window tests run in; with "windows" or "web" what
-# building the Windows program and testing it under Wine, or the web release and testing it in
-# Chromium, need (the Depends of windows-build or web-build there), and alone only that. Several
-# kinds at once are installed in one go.
+# Installs the Debian packages (Debian 12 or 13) that are missing, from the lists in debian/:
+# what building and running the program need (debian/control's Build-Depends, and the package's
+# own Depends and Recommends), and with "test" also what the tests need (debian/tests/control's
+# test-suite Depends), with the Italian locale the real-window tests run in; with "windows" or
+# "web" what building the Windows program and testing it under Wine, or the web release and
+# testing it in Chromium, need (the Depends of windows-build or web-build there), and alone only
+# that. Several kinds at once are installed in one go.
 # usage: install-deps.sh [test] [windows] [web]
 set -euo pipefail
 cd "$(dirname "$0")/.."
