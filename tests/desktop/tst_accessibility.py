@@ -20,13 +20,7 @@ from gi.repository import GLib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib"))
 import harness  # noqa: E402
 
-failures = []
-passes = []
-
-
-def check(what, condition):
-    print(f"{'PASS' if condition else 'FAIL'}: {what}")
-    (passes if condition else failures).append(what)
+check = harness.check
 
 
 def wait_for(what, condition, seconds=20.0):
@@ -108,5 +102,4 @@ check("a right answer showed the next exercise", find(app, "49", pyatspi.ROLE_LA
 repeated = {k: v for k, v in changes.items() if v > 1}
 check(f"one name change for each object an answer changes (repeated: {repeated})",
       changes and not repeated)
-print(f"{len(passes)} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+harness.finish()

@@ -18,10 +18,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib"))
 import harness  # noqa: E402
+from harness import check  # noqa: E402
 
 program, log = sys.argv[1], sys.argv[2]
-failures = []
-passes = 0
 
 # Orca speaks its own words and the roles' names in the desktop's language; the program's own
 # sentences are Italian in every locale. The roles' names are the accessibility library's, as
@@ -91,7 +90,7 @@ def wait_for(what, condition, seconds=20.0):
 
 def hears(what, *utterances, seconds=20.0):
     """Waits until Orca has said each utterance, in this order, after what it said before."""
-    global heard_until, passes
+    global heard_until
     def found():
         said = spoken()[heard_until:]
         position = 0
@@ -102,13 +101,9 @@ def hears(what, *utterances, seconds=20.0):
                 return None
             position += 1
         return position
-    if wait_for(what, lambda: found() is not None, seconds):
+    if check(what, wait_for(what, lambda: found() is not None, seconds),
+             f"expected {utterances!r}, heard {spoken()[heard_until:]!r}"):
         heard_until += found()
-        passes += 1
-        print(f"PASS: {what}")
-    else:
-        failures.append(what)
-        print(f"FAIL: {what}: expected {utterances!r}, heard {spoken()[heard_until:]!r}")
 
 
 def keys(*names):
@@ -162,12 +157,11 @@ def windows():
 # Each key waits for the menu it opens or closes: a slow build would take them ahead of it.
 alone = windows()
 keys("Menu")
-if not wait_for("the context menu", lambda: windows() > alone):
-    failures.append("the context menu opens")
+check("the context menu opens", wait_for("the context menu", lambda: windows() > alone))
 # The context menu is Qt's own, in the desktop's language: "&Paste", "&Incolla".
 keys("i" if language.startswith("it") else "p")
-if not wait_for("the context menu to close", lambda: windows() == alone):
-    failures.append("the context menu closes")
+check("the context menu closes",
+      wait_for("the context menu to close", lambda: windows() == alone))
 keys("Return")
 hears("the error box's text when it opens", "'ab' is not a valid integer value.")
 keys("Return")
@@ -185,26 +179,13 @@ key_names = {key_name(k) for k in ("Return", "Tab", "BackSpace", "Escape", "Up",
 said = spoken()
 repeated = [a for a, b in zip(said, said[1:])
             if a == b and not a.endswith(" ") and a not in key_names]
-if repeated:
-    failures.append("nothing said twice in a row")
-    print(f"FAIL: said twice in a row: {repeated!r}")
-else:
-    passes += 1
-    print("PASS: nothing said twice in a row")
+check("nothing said twice in a row", not repeated, f"said twice in a row: {repeated!r}")
 instructions = [s for s in said if "Scrivi il risultato." in s]
-if len(instructions) != 1:
-    failures.append("the instruction once")
-    print(f"FAIL: the instruction was said {len(instructions)} times: {instructions!r}")
-else:
-    passes += 1
-    print("PASS: the instruction once")
+check("the instruction once", len(instructions) == 1,
+      f"said {len(instructions)} times: {instructions!r}")
 announced = announcements(said)
-if not announced or len(announced) != len(set(announced)):
-    failures.append("each announcement once")
-    print(f"FAIL: no announcement heard, or one made twice: {announced!r}")
-else:
-    passes += 1
-    print("PASS: each announcement once")
+check("each announcement once", announced and len(announced) == len(set(announced)),
+      f"none heard, or one made twice: {announced!r}")
 
 keys("alt+e")
 try:
@@ -212,10 +193,7 @@ try:
 except subprocess.TimeoutExpired:
     app.kill()
     status = "none: it was still running"
-if status != 0:
-    failures.append("the program ends with status 0")
-    print(f"FAIL: the program ended with status {status}")
-if failures:
+check("the program ends with status 0", status == 0, f"it ended with status {status}")
+if harness.failed:
     print(f"Heard, all in all: {spoken()!r}")
-print(f"{passes} passed, {len(failures)} failed")
-sys.exit(1 if failures else 0)
+harness.finish()

@@ -1,9 +1,32 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the tests' Python drivers share: waiting on a condition, and walking the program's
-accessibility tree over AT-SPI."""
+"""What the tests' Python drivers share: checks counted and said, waiting on a condition, and
+walking the program's accessibility tree over AT-SPI."""
 
+import sys
 import time
+
+passed = 0
+failed = []
+
+
+def check(what, ok, detail=""):
+    """Says PASS or FAIL for one check (with DETAIL when it fails) and counts it; gives OK."""
+    global passed
+    if ok:
+        passed += 1
+        print(f"PASS: {what}")
+    else:
+        failed.append(what)
+        print(f"FAIL: {what}" + (f": {detail}" if detail else ""))
+    sys.stdout.flush()
+    return ok
+
+
+def finish():
+    """Says "N passed, N failed" and ends the driver, failed if any check failed."""
+    print(f"{passed} passed, {len(failed)} failed")
+    sys.exit(1 if failed else 0)
 
 
 def wait_for(condition, seconds=20.0):

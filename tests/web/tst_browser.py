@@ -15,7 +15,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 from devtools import Browser, Server  # noqa: E402
-from harness import wait_for  # noqa: E402
+from harness import check, finish, wait_for  # noqa: E402
 
 release, program, language = sys.argv[1:4]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -52,21 +52,6 @@ def point(name, panel=PANEL):
 def area(name, panel=PANEL):
     x, y, w, h = AT[name]
     return panel[0] + x, panel[1] + y, w, h
-
-
-passed = failed = 0
-
-
-def check(what, ok, detail=""):
-    global passed, failed
-    if ok:
-        passed += 1
-        print(f"PASS: {what}")
-    else:
-        failed += 1
-        print(f"FAIL: {what}" + (f": {detail}" if detail else ""))
-    sys.stdout.flush()
-    return ok
 
 
 def linux_picture():
@@ -269,5 +254,4 @@ finally:
     browser.close()
     server.stop()
 
-print(f"{passed} passed, {failed} failed")
-sys.exit(1 if failed else 0)
+finish()
