@@ -45,8 +45,8 @@ make_root() (
     if [ -f "$root/etc/apt/sources.list" ]; then
         "${as_root[@]}" sed -i -e 'p' -e 's/^deb /deb-src /' "$root/etc/apt/sources.list"
     fi
-    # What the scripts need before they can install the rest: git for the checkout's file list,
-    # sudo-less root, and a locale generator.
+    # What the scripts need before they install the rest themselves: git for the checkout's file
+    # list, the certificates, and the locale generator.
     inside env DEBIAN_FRONTEND=noninteractive apt-get -y -q update >/dev/null
     inside env DEBIAN_FRONTEND=noninteractive apt-get -y -q --no-install-recommends install \
         git ca-certificates locales >/dev/null
@@ -58,8 +58,7 @@ make_root() (
 # user namespaces of their own, as on a machine of its own.
 inside() {
     "${as_root[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-    "${as_root[@]}" mkdir -p "$root$checkout" "$root/tmp/.X11-unix" "$root/var/cache/contafila" \
-        "$root/.old-root"
+    "${as_root[@]}" mkdir -p "$root$checkout" "$root/tmp/.X11-unix" "$root/.old-root"
     "${as_root[@]}" chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
     local shared
     shared=$(cd .. && pwd)/shared
