@@ -119,9 +119,9 @@ frozen_clock = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib/
 app = subprocess.Popen(["bash", frozen_clock, "2026-12-15 10:00:00.108", program])
 subprocess.run(["xdotool", "mousemove", "900", "700"], check=True)
 
-hears("the window, the answer box and the question when it appears",
+hears("the window, the answer box and the question with the instruction when it appears",
       window("Contafila"), f"Risposta {role('text')}.",
-      "Scrivi il risultato. Quante volte 3 è contenuto nel 21?")
+      *notification("Scrivi il risultato. Quante volte 3 è contenuto nel 21?"))
 keys("5", "Return")
 hears("a wrong answer and the score", *notification("Sbagliato. Giuste 0, errori 1."))
 keys("BackSpace", "7", "Return")
@@ -145,7 +145,8 @@ hears("the information box's text when it opens",
       f"{role('alert')} Information.", box_text("contafila@example.org  Italia, 2026"),
       f"OK {role('push button')}.")
 keys("Escape")
-hears("back in the answer box after the box", f"Risposta {role('text')}.")
+hears("back in the answer box after the box, with the question",
+      f"Risposta {role('text')}.", *notification("Quante volte 1 è contenuto nell'8?"))
 # With Orca, Insert is the screen reader's own key: the paste goes through the context menu.
 subprocess.run(["xclip", "-selection", "clipboard"], input=b"ab", check=True)
 def windows():
@@ -165,7 +166,8 @@ check("the context menu closes",
 keys("Return")
 hears("the error box's text when it opens", "'ab' is not a valid integer value.")
 keys("Return")
-hears("back in the answer box after the error box", f"Risposta {role('text')}.")
+hears("back in the answer box after the error box, with the question",
+      f"Risposta {role('text')}.", *notification("Quante volte 1 è contenuto nell'8?"))
 keys("Tab", "Tab", "Tab", "Tab", "Tab", "Up")
 hears("a calm build: while the rows are drawn, then when the answer can be typed",
       *notification("Aspetta: disegno le file."),
@@ -183,7 +185,8 @@ check("nothing said twice in a row", not repeated, f"said twice in a row: {repea
 instructions = [s for s in said if "Scrivi il risultato." in s]
 check("the instruction once", len(instructions) == 1,
       f"said {len(instructions)} times: {instructions!r}")
-announced = announcements(said)
+# The question comes again each time the answer box is reached again; every other sentence once.
+announced = [a for a in announcements(said) if a != "Quante volte 1 è contenuto nell'8?"]
 check("each announcement once", announced and len(announced) == len(set(announced)),
       f"none heard, or one made twice: {announced!r}")
 

@@ -38,10 +38,8 @@ void Narrator::announce()
                                                  : QStringLiteral("Sbagliato."))
                  << QStringLiteral("Giuste %1, errori %2.")
                         .arg(m_controls.right->Caption(), m_controls.wrong->Caption());
-    if (m_questionChanged) {
+    if (m_questionChanged)
         sentence << question();
-        forgetDescription();
-    }
     m_choice.clear();
     m_verdict = Verdict::None;
     m_questionChanged = false;
@@ -49,38 +47,32 @@ void Narrator::announce()
         m_announcer->say(sentence.join(QLatin1Char(' ')));
 }
 
-// Reached by the keyboard or with the window, the answer box is described by the question, the
-// first time with the instruction the screen shows under it; reached from a choice or a check, by
-// nothing yet: what that action brings is announced next.
+// Reached by the keyboard or with the window, the answer box brings the question, the first time
+// with the instruction the screen shows under it; reached from a choice or a check, nothing yet:
+// what that action brings is announced next. The question is said, not set as the box's
+// description: a screen reader keeps what it read of a control for a while (Orca 48 keeps a
+// description up to two seconds, whatever the program sets meanwhile), and would say an old
+// question. It is said once the focus has moved, so that the box is named first.
 bool Narrator::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_controls.answerBox && event->type() == QEvent::KeyPress)
-        forgetDescription();
     if (watched == m_controls.answerBox && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        const bool byTheChild = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ActiveWindowFocusReason;
-        QString description;
-        if (byTheChild && !m_instructionSpoken) {
-            description = QStringLiteral("Scrivi il risultato. ") + question();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ActiveWindowFocusReason) {
+            QString sentence = question();
+            if (!m_instructionSpoken)
+                sentence.prepend(QStringLiteral("Scrivi il risultato. "));
             m_instructionSpoken = true;
-        } else if (byTheChild) {
-            description = question();
+            QMetaObject::invokeMethod(
+                this,
+                [this, sentence] {
+                    if (m_controls.answerBox->hasFocus())
+                        m_announcer->say(sentence);
+                },
+                Qt::QueuedConnection);
         }
-        if (m_controls.answerBox->accessibleDescription() != description)
-            m_controls.answerBox->setAccessibleDescription(description);
     }
     return QObject::eventFilter(watched, event);
-}
-
-// Once the child types or the question changes, the description has been heard or is out of
-// date. A screen reader may keep what it read for a while (Orca 48 keeps descriptions up to two
-// seconds, and reads the answer box's at every key): emptied now, it cannot come back as the
-// description of the next time the box is reached.
-void Narrator::forgetDescription()
-{
-    if (!m_controls.answerBox->accessibleDescription().isEmpty())
-        m_controls.answerBox->setAccessibleDescription(QString());
 }
 
 void Narrator::describePicture(int dividend, int divisor)

@@ -12,9 +12,9 @@ class QWidget;
 
 // What the window tells a screen reader beyond its controls' names: one sentence after each
 // action, made from what the screen then shows (the choice made, whether the answer was right
-// with the score, the new question); the answer box described by the question when the child
-// reaches it; the picture's name and description; and, while rows are drawn one by one, when the
-// keys wait and when the answer can be typed.
+// with the score, the new question); the question when the child reaches the answer box; the
+// picture's name and description; and, while rows are drawn one by one, when the keys wait and when
+// the answer can be typed.
 class Narrator : public QObject
 {
 public:
@@ -47,7 +47,6 @@ protected:
 
 private:
     QString question() const;
-    void forgetDescription();
 
     QWidget *m_window;
     Controls m_controls;
