@@ -65,13 +65,20 @@ keys=$!
 # wait, 0 in 36. Which state of openbox's the wait lets settle is not known.
 hears_keys() { xdotool key Shift_L && grep -q RawKeyPress "$HOME/keys.log"; }
 wait_for 10 hears_keys || echo "xinput does not show the X server's key events"
-xdotool keydown alt key Tab
-if ! wait_for 10 cycling; then
-    echo "openbox shows no focus cycle popup; the X server's key events and openbox's state:"
-    grep -A4 'RawKey' "$HOME/keys.log" | grep -e RawKey -e detail
+# Even so, openbox now and then takes no Alt+Tab (2 fresh-clone CI runs in 5), its popup never
+# shows, though the server had the keys: a hand would press again, and so does the test, up to
+# three times, saying so. What is tested is the program's window after the switch, not openbox.
+for attempt in 1 2 3; do
+    xdotool keydown alt key Tab
+    wait_for 5 cycling && break
+    echo "openbox shows no focus cycle popup (try $attempt); the X server's keys and openbox:"
+    grep -A4 'RawKey' "$HOME/keys.log" | grep -e RawKey -e detail | tail -n 12
     ps -o pid,stat,wchan:24,cmd -C openbox
     echo "focus: $(xdotool getwindowfocus), active: $(active_window), other: $other"
-fi
+    xdotool keyup alt
+    # A late cycle ends with the key's release; then the window is back.
+    wait_for 1 is_active "$window" && break
+done
 xdotool keyup alt
 kill "$keys" 2>/dev/null || true
 check "Alt+Tab brings the window back" wait_for 10 is_active "$window"
