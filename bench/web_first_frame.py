@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "lib"))
-from devtools import Browser, Server  # noqa: E402
+from browsers import Chromium as Browser, Server  # noqa: E402
 from harness import wait_for  # noqa: E402
 
 program, bare, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])

@@ -4,7 +4,8 @@
 # Installs the Debian packages (Debian 12 or 13) that are missing, from the lists in debian/:
 # what building and running the program need (debian/control's Build-Depends, and the package's
 # own Depends and Recommends), and with "test" also what the tests need (debian/tests/control's
-# test-suite Depends), with the Italian locale the real-window tests run in; with "windows" or
+# test-suite Depends), with the Italian locale the real-window tests run in (and the American
+# English one for the web's, which start browsers in either language); with "windows" or
 # "web" what building the Windows program and testing it under Wine, or the web release and
 # testing it in Chromium, need (the Depends of windows-build or web-build there), and alone only
 # that. Several kinds at once are installed in one go.
@@ -64,9 +65,14 @@ while read -r relation; do
     done
     $there || { missing=true; break; }
 done < <(printf '%s,' "${wanted[@]}" | tr ',' '\n' | grep -v '^ *$')
-italian=true
-$with_tests && ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && italian=false
-$missing || ! $italian || exit 0
+locales=()
+$with_tests && locales+=(it_IT)
+[[ " ${cross[*]} " == *" web "* ]] && locales+=(it_IT en_US)
+absent=()
+for name in "${locales[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$name.utf8" || absent+=("$name")
+done
+$missing || [ ${#absent[@]} -gt 0 ] || exit 0
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
@@ -81,7 +87,9 @@ if $missing; then
         "${apt[@]}" satisfy "${wanted[@]}"
     fi
 fi
-if ! locale -a 2>/dev/null | grep -qix 'it_IT.utf8' && $with_tests; then
-    "${as_root[@]}" sed -i 's/^# *\(it_IT.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+if [ ${#absent[@]} -gt 0 ]; then
+    for name in "${absent[@]}"; do
+        "${as_root[@]}" sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    done
     "${as_root[@]}" locale-gen
 fi

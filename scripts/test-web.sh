@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the web release (scripts/build-web.sh) and tests it in headless Chromium, in an Italian
-# and an English browser, against the Linux build's picture (tests/web/tst_browser.sh); checks
-# that the whole release stays within 5 MiB as a server sends it, gzip-compressed, and that the
-# same commit built again from nothing gives the same zip.
+# Builds the web release (scripts/build-web.sh) and tests it in Chromium, Firefox and WebKitGTK,
+# the three side by side, in an Italian and an English browser, against the Linux build's picture
+# (tests/web/tst_browser.sh); checks that the whole release stays within 5 MiB as a server sends
+# it, gzip-compressed, and that the same commit built again from nothing gives the same zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build-web.sh
@@ -25,10 +25,18 @@ else
     status=1
 fi
 
+logs=$(mktemp -d)
 for language in it en-US; do
-    echo "In a browser in $language"
-    bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" || status=1
+    for engine in chromium firefox webkit; do
+        bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" "$engine" \
+            >"$logs/$engine" 2>&1 &
+    done
+    for engine in chromium firefox webkit; do
+        wait -n || status=1
+    done
+    cat "$logs/chromium" "$logs/firefox" "$logs/webkit"
 done
+rm -rf "$logs"
 
 (cd dist && sha256sum "$(basename "$zip_file")" >SHA256SUMS-web)
 rm -rf build-web

@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The web release in headless Chromium, served from 127.0.0.1 as a school's server would serve
-it, in the browser language LANGUAGE: the window and its picture (at the Linux build's pixels,
-taken from PROGRAM on this test's X display), answers by keys and by touch, the boxes, a calm
-build, the live region's sentences, the start without a network, and ESCI and Alt+E.
-usage: tst_browser.py RELEASE.zip PROGRAM LANGUAGE"""
+"""The web release in a browser of ENGINE (chromium, firefox or webkit), served from 127.0.0.1 as a
+school's server would serve it, in the browser language LANGUAGE: the window and its picture (at
+the Linux build's pixels, taken from PROGRAM on this test's X display), answers by keys and by
+touch, the boxes, a calm build, the live region's sentences, the start without a network, and
+ESCI and Alt+E. What an engine cannot do is said and left out (tests/README.md).
+usage: tst_browser.py RELEASE.zip PROGRAM LANGUAGE ENGINE"""
 
 import os
 import re
@@ -14,10 +15,11 @@ import tempfile
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
-from devtools import Browser, Server  # noqa: E402
+import browsers  # noqa: E402
+from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
 
-release, program, language = sys.argv[1:4]
+release, program, language, engine = sys.argv[1:5]
 here = os.path.dirname(os.path.abspath(__file__))
 lib = os.path.join(here, "..", "lib")
 # The exercise a clock frozen at this time seeds first, on Linux and in the browser: 21 : 3.
@@ -117,13 +119,18 @@ check("the Linux build drew its picture for the reference", reference is not Non
 
 site = tempfile.mkdtemp(prefix="contafila-site-")
 zipfile.ZipFile(release).extractall(site)
-server = Server(site)
+# The clock the page reads is frozen as the Linux build's was.
+head = f"Date.now = () => {FROZEN_JS};"
+server = Server(site, head)
 url = f"http://127.0.0.1:{server.port}/contafila/"
-browser = Browser(language)
+browser = browsers.start(engine, language)
+print(f"In {browser.name}, in {language}")
 try:
-    browser.send("Page.addScriptToEvaluateOnNewDocument",
-                 source=f"Date.now = () => {FROZEN_JS};")
     browser.open(url)
+    # "it" may come as "it-IT".
+    check(f"the browser's language is {language}",
+          browser.evaluate("navigator.language").startswith(language),
+          browser.evaluate("navigator.language"))
     check("the page is titled Contafila",
           wait_for(lambda: browser.evaluate("document.title") == "Contafila"))
     check("the canvas says what the program is",
@@ -197,12 +204,10 @@ try:
     # The viewport narrows as a screen would: the panel goes to the corner, as start-up puts it
     # on a screen that narrow, and back.
     shown = browser.screenshot(area("Picture"))
-    browser.send("Emulation.setDeviceMetricsOverride", width=799, height=600, deviceScaleFactor=1,
-                 mobile=False)
+    browser.resize(799, 600)
     check("a viewport narrower than 800 pixels: the panel in its corner",
           wait_for(lambda: browser.screenshot(area("Picture", (0, 0))) == shown))
-    browser.send("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1,
-                 mobile=False)
+    browser.resize(1024, 768)
     check("and back where it was on a wider one",
           wait_for(lambda: browser.screenshot(area("Picture")) == shown))
 
@@ -218,38 +223,47 @@ try:
     check("with the network cut, the page starts again", heard(browser, QUESTION, 120),
           spoken(browser))
     browser.click(*point("AnswerInside"))
-    browser.key("e", modifiers=1)
+    browser.key("e", alt=True)
     check("Alt+E ends the program and the page says so", wait_for(lambda: ended(browser), 20))
 
     # Touch: a tablet's tap on the answer box brings up its keyboard with digits.
-    server = Server(site)
+    server = Server(site, head)
     url = f"http://127.0.0.1:{server.port}/contafila/"
-    browser.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
-    browser.send("Emulation.setDeviceMetricsOverride", width=1024, height=768, deviceScaleFactor=1,
-                 mobile=True)
-    browser.open(url)
-    check("on a tablet the window shows an exercise", heard(browser, QUESTION, 120))
-    browser.tap(*point("AnswerInside"))
-    check("a tap on the answer box focuses a numeric text field",
-          wait_for(lambda: browser.evaluate(
-              "document.activeElement.tagName === 'INPUT'"
-              " && document.activeElement.inputMode === 'numeric'")))
-    browser.send("Input.insertText", text="7")
-    browser.key("Enter")
-    check("what the on-screen keyboard types reaches the answer box",
-          heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
-    before = window(browser)
-    browser.tap(*point("InfoButton"))
-    check("a tap on a button acts as a click", heard(browser, "contafila@example.org  Italia, 2026"))
-    browser.key("Enter")
-    check("the keys go to the box that opened over the answer box",
-          wait_for(lambda: window(browser) == before))
-    browser.tap(*point("CloseButton"))
-    check("a tap on ESCI ends the program and the page says so",
-          wait_for(lambda: ended(browser), 20))
+    try:
+        browser.emulate_touch()
+        browser.open(url)
+        check("on a tablet the window shows an exercise", heard(browser, QUESTION, 120))
+        browser.tap(*point("AnswerInside"))
+        check("a tap on the answer box focuses a numeric text field",
+              wait_for(lambda: browser.evaluate(
+                  "document.activeElement.tagName === 'INPUT'"
+                  " && document.activeElement.inputMode === 'numeric'")))
+        browser.insert_text("7")
+        browser.key("Enter")
+        check("what the on-screen keyboard types reaches the answer box",
+              heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
+        before = window(browser)
+        browser.tap(*point("InfoButton"))
+        check("a tap on a button acts as a click",
+              heard(browser, "contafila@example.org  Italia, 2026"))
+        browser.key("Enter")
+        check("the keys go to the box that opened over the answer box",
+              wait_for(lambda: window(browser) == before))
+        browser.tap(*point("CloseButton"))
+        check("a tap on ESCI ends the program and the page says so",
+              wait_for(lambda: ended(browser), 20))
+    except Unsupported as reason:
+        print(f"SKIP: touch: {reason}")
 
-    browser.pump()
-    check("no uncaught exception and no console error", not browser.errors, browser.errors)
+    errors = browser.errors()
+    # Qt 6.4 asks WebKit for the clipboard's permissions by names it does not know, and lets the
+    # refusal go unhandled: Qt's, said here, not the program's.
+    if engine == "webkit":
+        qt = [e for e in errors if e == "rejection: TypeError: Type error at query@[native code]"]
+        if qt:
+            print(f"KNOWN: Qt's clipboard permission query refused by WebKit, {len(qt)} times")
+        errors = [e for e in errors if e not in qt]
+    check("no uncaught exception and no console error", not errors, errors)
 finally:
     browser.close()
     server.stop()
