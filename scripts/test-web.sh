@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web release (scripts/build-web.sh) and tests it in Chromium, Firefox and WebKitGTK,
 # the three side by side, in an Italian and an English browser, against the Linux build's picture
-# (tests/web/tst_browser.sh); checks that the whole release stays within 5 MiB as a server sends
-# it, gzip-compressed, and that the same commit built again from nothing gives the same zip.
+# (tests/web/tst_browser.sh), and with Orca reading the page in Chromium and Firefox
+# (tests/web/tst_page_reader.sh); checks that the whole release stays within 5 MiB as a server
+# sends it, gzip-compressed, and that the same commit built again from nothing gives the same zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build-web.sh
@@ -37,6 +38,12 @@ for language in it en-US; do
     cat "$logs/chromium" "$logs/firefox" "$logs/webkit"
 done
 rm -rf "$logs"
+# Orca reading the page; one Orca at a time, as each ends every other.
+for language in it en-US; do
+    for engine in chromium firefox; do
+        bash tests/web/tst_page_reader.sh "$zip_file" "$language" "$engine" || status=1
+    done
+done
 
 (cd dist && sha256sum "$(basename "$zip_file")" >SHA256SUMS-web)
 rm -rf build-web

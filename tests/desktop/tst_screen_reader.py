@@ -12,13 +12,13 @@ The clock is frozen so that the exercises are 21 : 3, 49 : 7, then with "PER  1"
 import gettext
 import locale
 import os
-import re
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib"))
 import harness  # noqa: E402
 from harness import check  # noqa: E402
+from speech import Listener  # noqa: E402
 
 program, log = sys.argv[1], sys.argv[2]
 
@@ -75,45 +75,21 @@ def announcements(said):
     return [b for a, b in zip(said, said[1:]) if a == role("notification")]
 
 
-def spoken():
-    try:
-        with open(log, encoding="utf-8", errors="replace") as f:
-            text = f.read()
-    except FileNotFoundError:
-        return []
-    return re.findall(r"SPEECH OUTPUT: '(.*?)'(?: ?\{|$)", text, re.M)
+listener = Listener(log, language)
+spoken = listener.spoken
+hears = listener.hears
 
 
 def wait_for(what, condition, seconds=20.0):
     return harness.wait_for(condition, seconds) is not None
 
 
-def hears(what, *utterances, seconds=20.0):
-    """Waits until Orca has said each utterance, in this order, after what it said before."""
-    global heard_until
-    def found():
-        said = spoken()[heard_until:]
-        position = 0
-        for utterance in utterances:
-            while position < len(said) and said[position] != utterance:
-                position += 1
-            if position == len(said):
-                return None
-            position += 1
-        return position
-    if check(what, wait_for(what, lambda: found() is not None, seconds),
-             f"expected {utterances!r}, heard {spoken()[heard_until:]!r}"):
-        heard_until += found()
-
-
 def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "150", *names], check=True)
 
 
-heard_until = 0
-if not wait_for("Orca", lambda: orca_words.gettext("Screen reader on.") in spoken(), 60):
+if not listener.wait_for_orca():
     sys.exit("FAIL: Orca did not start")
-heard_until = len(spoken())
 
 frozen_clock = os.path.join(os.path.dirname(os.path.abspath(__file__)), "../lib/frozen-clock.sh")
 app = subprocess.Popen(["bash", frozen_clock, "2026-12-15 10:00:00.108", program])

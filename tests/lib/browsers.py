@@ -89,10 +89,11 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
         return io.BytesIO(page)
 
 
-def start(engine, language, width=1024, height=768):
-    """A browser of ENGINE in LANGUAGE ("it", "en-US"), its page WIDTH x HEIGHT pixels."""
+def start(engine, language, width=1024, height=768, screen_reader=False):
+    """A browser of ENGINE in LANGUAGE ("it", "en-US"), its page WIDTH x HEIGHT pixels; with
+    SCREEN_READER, one that tells the accessibility bus what its pages hold."""
     return {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[engine](
-        language, width, height)
+        language, width, height, screen_reader)
 
 
 class Browser:
@@ -159,12 +160,17 @@ class Chromium(Browser):
              "--disable-features=Translate,MediaRouter", "--use-angle=swiftshader",
              "--enable-unsafe-swiftshader", "--hide-scrollbars", "--mute-audio"]
 
-    def __init__(self, language, width=1024, height=768, flags=()):
+    def __init__(self, language, width=1024, height=768, screen_reader=False, flags=()):
         self.profile = tempfile.mkdtemp(prefix="contafila-chromium-")
+        # Headless, Chromium tells the accessibility bus nothing: for a screen reader it has a
+        # window on the test's X display.
+        if screen_reader:
+            flags = [*flags, "--force-renderer-accessibility"]
         # Chromium will not start as root with its sandbox; users are not root.
         sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
         self.process = subprocess.Popen(
-            ["chromium", *self.FLAGS, *sandbox, *flags, f"--lang={language}",
+            ["chromium", *[f for f in self.FLAGS if not (screen_reader and f == "--headless")],
+             *sandbox, *flags, f"--lang={language}",
              f"--accept-lang={language}",
              f"--window-size={width},{height}", f"--user-data-dir={self.profile}",
              "--remote-debugging-port=0", "about:blank"],
@@ -309,7 +315,7 @@ class Firefox(Browser):
         "dom.w3c_touch_events.enabled": 1,
     }
 
-    def __init__(self, language, width=1024, height=768):
+    def __init__(self, language, width=1024, height=768, screen_reader=False):
         self.profile = tempfile.mkdtemp(prefix="contafila-firefox-")
         preferences = {**self.PREFERENCES, "intl.accept_languages": language}
         with open(os.path.join(self.profile, "user.js"), "w") as f:
@@ -422,7 +428,7 @@ class WebKit(Browser):
 
     name = "WebKit"
 
-    def __init__(self, language, width=1024, height=768):
+    def __init__(self, language, width=1024, height=768, screen_reader=False):
         from selenium import webdriver
         options = webdriver.WebKitGTKOptions()
         options.binary_location = next(

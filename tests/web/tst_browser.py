@@ -12,50 +12,18 @@ import re
 import subprocess
 import sys
 import tempfile
-import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
+from page import (AT, FROZEN, FROZEN_JS, QUESTION, area, ended, heard, point,  # noqa: E402
+                  spoken, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
 here = os.path.dirname(os.path.abspath(__file__))
 lib = os.path.join(here, "..", "lib")
-# The exercise a clock frozen at this time seeds first, on Linux and in the browser: 21 : 3.
-FROZEN = "2026-12-15 10:00:00.108"
-FROZEN_JS = "Date.UTC(2026, 11, 15, 10, 0, 0, 108)"
-QUESTION = "Quante volte 3 è contenuto nel 21?"
-
-
-def places():
-    """Where the real-window tests find things on a 1024-pixel-wide screen (RealWindow.h)."""
-    text = open(os.path.join(lib, "RealWindow.h")).read()
-    panel = tuple(map(int, re.search(r"Panel\((\d+), (\d+)\)", text).groups()))
-    found = {}
-    for name, x, y, w, h in re.findall(
-            r"QRect (\w+)\(Panel \+ QPoint\(([\d +]+), ([\d +]+)\), QSize\((\d+), (\d+)\)\)", text):
-        found[name] = (eval(x), eval(y), int(w), int(h))
-    for name, x, y in re.findall(r"QPoint (\w+) = Panel \+ QPoint\(([\d +]+), ([\d +]+)\)", text):
-        found[name] = (eval(x), eval(y))
-    return panel, found
-
-
-PANEL, AT = places()
-
-
-def point(name, panel=PANEL):
-    x, y = AT[name][:2]
-    if len(AT[name]) == 4:
-        x, y = x + AT[name][2] // 2, y + AT[name][3] // 2
-    return panel[0] + x, panel[1] + y
-
-
-def area(name, panel=PANEL):
-    x, y, w, h = AT[name]
-    return panel[0] + x, panel[1] + y, w, h
-
-
 def linux_picture():
     """The picture as the Linux build draws the same exercise, on this test's X display."""
     work = tempfile.mkdtemp(prefix="contafila-linux-")
@@ -84,14 +52,6 @@ def linux_picture():
     return picture
 
 
-def spoken(browser):
-    return browser.evaluate("Array.from(document.querySelectorAll('#speech p'), p => p.textContent)")
-
-
-def heard(browser, sentence, seconds=30):
-    return wait_for(lambda: any(sentence in line for line in spoken(browser)), seconds)
-
-
 def face(browser, name):
     """Pink pixels of a face, as the real-window tests count them."""
     image = browser.screenshot(area(name))
@@ -107,18 +67,10 @@ def window(browser):
     return image.tobytes()
 
 
-def ended(browser):
-    return browser.evaluate("document.getElementById('message').style.display === 'block'"
-                            " && document.getElementById('message').textContent"
-                            ".includes('Contafila è terminato')"
-                            " && getComputedStyle(document.getElementById('screen')).display === 'none'")
-
-
 reference = linux_picture()
 check("the Linux build drew its picture for the reference", reference is not None)
 
-site = tempfile.mkdtemp(prefix="contafila-site-")
-zipfile.ZipFile(release).extractall(site)
+site = unpacked(release)
 # The clock the page reads is frozen as the Linux build's was.
 head = f"Date.now = () => {FROZEN_JS};"
 server = Server(site, head)

@@ -13,6 +13,8 @@
 
 #include <emscripten/val.h>
 
+#include <string>
+
 PageSpeech::PageSpeech(QObject *parent)
     : QObject(parent)
 {
@@ -50,8 +52,9 @@ bool PageSpeech::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-// Each sentence is a new line of the region, which screen readers speak as an addition, even when
-// it says what the one before said.
+// Each sentence is a new line of the region, which screen readers speak as an addition. Orca
+// drops an addition equal to the one before it (a box opened twice in a row would be heard once):
+// a sentence said again ends with a zero-width space, which no one hears, so that it differs.
 void PageSpeech::say(const QString &sentence)
 {
     using emscripten::val;
@@ -59,8 +62,12 @@ void PageSpeech::say(const QString &sentence)
     val region = document.call<val>("getElementById", val("speech"));
     if (region.isNull() || region.isUndefined())
         return;
+    std::string text = sentence.toStdString();
+    const val last = region["lastElementChild"];
+    if (!last.isNull() && last["textContent"].as<std::string>() == text)
+        text += "\u200b";
     val line = document.call<val>("createElement", val("p"));
-    line.set("textContent", sentence.toStdString());
+    line.set("textContent", text);
     region.call<void>("appendChild", line);
     while (region["childElementCount"].as<int>() > Kept)
         region.call<void>("removeChild", region["firstElementChild"]);

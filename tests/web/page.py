@@ -1,0 +1,68 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the web tests share: the release unpacked as a server's folder, where things are on the
+page, and what its live region has said."""
+
+import os
+import re
+import tempfile
+import zipfile
+
+from harness import wait_for
+
+lib = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib")
+# The exercise a clock frozen at this time seeds first, on Linux and in the browser: 21 : 3.
+FROZEN = "2026-12-15 10:00:00.108"
+FROZEN_JS = "Date.UTC(2026, 11, 15, 10, 0, 0, 108)"
+QUESTION = "Quante volte 3 è contenuto nel 21?"
+
+
+def places():
+    """Where the real-window tests find things on a 1024-pixel-wide screen (RealWindow.h)."""
+    text = open(os.path.join(lib, "RealWindow.h")).read()
+    panel = tuple(map(int, re.search(r"Panel\((\d+), (\d+)\)", text).groups()))
+    found = {}
+    for name, x, y, w, h in re.findall(
+            r"QRect (\w+)\(Panel \+ QPoint\(([\d +]+), ([\d +]+)\), QSize\((\d+), (\d+)\)\)", text):
+        found[name] = (eval(x), eval(y), int(w), int(h))
+    for name, x, y in re.findall(r"QPoint (\w+) = Panel \+ QPoint\(([\d +]+), ([\d +]+)\)", text):
+        found[name] = (eval(x), eval(y))
+    return panel, found
+
+
+PANEL, AT = places()
+
+
+def point(name, panel=PANEL):
+    x, y = AT[name][:2]
+    if len(AT[name]) == 4:
+        x, y = x + AT[name][2] // 2, y + AT[name][3] // 2
+    return panel[0] + x, panel[1] + y
+
+
+def area(name, panel=PANEL):
+    x, y, w, h = AT[name]
+    return panel[0] + x, panel[1] + y, w, h
+
+
+
+def unpacked(release):
+    """The release's zip unpacked into a folder of its own, as a school's server holds it."""
+    site = tempfile.mkdtemp(prefix="contafila-site-")
+    zipfile.ZipFile(release).extractall(site)
+    return site
+
+
+def spoken(browser):
+    return browser.evaluate("Array.from(document.querySelectorAll('#speech p'), p => p.textContent)")
+
+
+def heard(browser, sentence, seconds=30):
+    return wait_for(lambda: any(sentence in line for line in spoken(browser)), seconds)
+
+
+def ended(browser):
+    return browser.evaluate("document.getElementById('message').style.display === 'block'"
+                            " && document.getElementById('message').textContent"
+                            ".includes('Contafila è terminato')"
+                            " && getComputedStyle(document.getElementById('screen')).display === 'none'")
