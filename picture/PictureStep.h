@@ -3,9 +3,10 @@
 
 #pragma once
 
-// <windows.h> defines TextOut as a macro: Windows files include ui/platform/WindowsApi.h instead.
+// <windows.h> defines TextOut as a macro: Windows files include ui/platform/windows/WindowsApi.h
+// instead.
 #ifdef TextOut
-#error "TextOut is a macro here: include ui/platform/WindowsApi.h, not <windows.h>"
+#error "TextOut is a macro here: include ui/platform/windows/WindowsApi.h, not <windows.h>"
 #endif
 
 #include "common/Colour.h"

@@ -23,6 +23,7 @@
 #include "ui/platform/Application.h"
 #include "ui/platform/CaretBlink.h"
 #include "ui/platform/CloseRequests.h"
+#include "ui/platform/Page.h"
 #include "ui/platform/ScreenCover.h"
 
 #include <QApplication>
@@ -85,6 +86,9 @@ TForm1::TForm1(QWidget *parent)
 
     const QList<QWidget *> tabOrder = createControls();
     m_narrator = new Narrator(this, {Label5, Label7, Label10, Label29, Edit1, PaintBox1});
+    // In a browser, the page speaks the announcer's sentences, brings the device's keyboard up
+    // over the answer box and keeps input for after a calm build; elsewhere nothing.
+    Page::attachWindow(Edit1, m_narrator->announcer(), PaintBox1);
     m_caretBlink = new CaretBlink(this);
     m_keyboardPaths = new KeyboardPaths(this, tabOrder, BitBtn1, BitBtnChiudi);
     m_screenCover = new ScreenCover(this, [this](int screenWidth) { placePanel(screenWidth); });

@@ -42,6 +42,9 @@ public:
     void drawingStarted();
     void drawingFinished();
 
+    // Where the sentences are said.
+    Announcer *announcer() const { return m_announcer; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// <windows.h> defines MessageBox as a macro: Windows files include ui/platform/WindowsApi.h
+// <windows.h> defines MessageBox as a macro: Windows files include ui/platform/windows/WindowsApi.h
 // instead.
 #ifdef MessageBox
-#error "MessageBox is a macro here: include ui/platform/WindowsApi.h, not <windows.h>"
+#error "MessageBox is a macro here: include ui/platform/windows/WindowsApi.h, not <windows.h>"
 #endif
 
 #include <QMessageBox>

@@ -10,7 +10,7 @@ class QWidget;
 // A request of the system to close the main window ends the program even while a modal box is
 // open; Qt drops close requests for windows that a modal box blocks, so they are caught here,
 // before Qt sees them: from X11's events (CloseRequestsX11.cpp) or Windows' messages
-// (CloseRequestsWindows.cpp); elsewhere this does nothing.
+// (windows/CloseRequestsWindows.cpp); elsewhere this does nothing.
 class CloseRequests : public QAbstractNativeEventFilter
 {
 public:

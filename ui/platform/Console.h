@@ -8,7 +8,7 @@
 // Where the program's words before its window go: its standard output and error where it has
 // them (a terminal, a pipe, a file). A Windows program has none of its own: started from a
 // console it writes into that console, and started without one (from the Start menu, from
-// Explorer) it shows the text in a box. Console.cpp and ConsoleWindows.cpp.
+// Explorer) it shows the text in a box. ConsoleUnix.cpp and windows/ConsoleWindows.cpp.
 class Console
 {
 public:

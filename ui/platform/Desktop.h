@@ -6,7 +6,7 @@
 #include <QString>
 
 // What differs between the desktops the program runs on, asked before or while it starts. Each
-// platform has its own answers (Desktop.cpp on Linux, DesktopWindows.cpp on Windows).
+// platform has its own answers (DesktopUnix.cpp on Linux, windows/DesktopWindows.cpp on Windows).
 class Desktop
 {
 public:

@@ -7,6 +7,8 @@ void Page::prepare() { }
 
 void Page::attach(QApplication &) { }
 
+void Page::attachWindow(QLineEdit *, Announcer *, PaintBox *) { }
+
 bool Page::endOnceIdle()
 {
     return false;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+class PaintBox;
 class QWindow;
 
 // While a picture is built stage by stage, keys and clicks wait and are handled after it, in
@@ -20,7 +21,8 @@ class HeldInput : public QObject
     Q_OBJECT
 
 public:
-    explicit HeldInput(QObject *parent);
+    // Keeps what comes while PICTURE is being built.
+    explicit HeldInput(PaintBox *picture);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -48,5 +50,6 @@ private:
 
     void buildOver();
 
+    PaintBox *m_picture;
     QList<Held> m_held;
 };

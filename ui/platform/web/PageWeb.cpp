@@ -3,14 +3,16 @@
 
 #include "ui/platform/Page.h"
 
+#include "ui/accessibility/Announcer.h"
 #include "ui/controls/PaintBox.h"
-#include "ui/platform/HeldInput.h"
-#include "ui/platform/PageSpeech.h"
-#include "ui/platform/TouchKeyboard.h"
+#include "ui/platform/web/HeldInput.h"
+#include "ui/platform/web/PageSpeech.h"
+#include "ui/platform/web/TouchKeyboard.h"
 
 #include <QApplication>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <emscripten.h>
@@ -45,15 +47,19 @@ void Page::prepare()
 }
 
 // A browser gives Qt no fonts of the system's: the window's own travel with it as resources.
-void Page::attach(QApplication &application)
+void Page::attach(QApplication &)
 {
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
     PaintBox::setPause(pause);
-    new HeldInput(&application);
-    new PageSpeech(&application);
-    new TouchKeyboard(&application);
+}
+
+void Page::attachWindow(QLineEdit *answerBox, Announcer *announcer, PaintBox *picture)
+{
+    new HeldInput(picture);
+    new PageSpeech(announcer);
+    new TouchKeyboard(answerBox);
 }
 
 // The browser calls back once the call stack that asked is over, the handler and any loop it ran.

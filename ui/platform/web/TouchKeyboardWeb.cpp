@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/TouchKeyboard.h"
+#include "ui/platform/web/TouchKeyboard.h"
 
 #include <QApplication>
 #include <QHash>
@@ -75,8 +75,9 @@ EMSCRIPTEN_BINDINGS(contafila_touch_keyboard)
     emscripten::function("contafilaFieldKeyDown", &onKeyDown);
 }
 
-TouchKeyboard::TouchKeyboard(QObject *parent)
-    : QObject(parent)
+TouchKeyboard::TouchKeyboard(QLineEdit *answerBox)
+    : QObject(answerBox)
+    , m_edit(answerBox)
 {
     s_instance = this;
     const val document = val::global("document");
@@ -110,14 +111,14 @@ TouchKeyboard::~TouchKeyboard()
     s_instance = nullptr;
 }
 
-// The first text field of a window that is no box is the answer box.
+// The field follows the answer box, and goes while a box is open over it.
 bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (auto *edit = qobject_cast<QLineEdit *>(watched); edit && !m_edit)
-            m_edit = edit;
-        place();
+        if (watched == m_edit
+            || (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()))
+            place();
         break;
     case QEvent::Hide:
     case QEvent::Move:
@@ -168,10 +169,12 @@ void TouchKeyboard::place()
     style.set("display", val("block"));
 }
 
-// Once the answer box has lost the focus in the program, the keys go back to the program's
-// canvas, as they would after a click elsewhere.
+// A box that opened takes the focus once it is modal, and gives it back as it closes: the field
+// goes and comes back with it. Once the answer box has lost the focus in the program, the keys go
+// back to the program's canvas, as they would after a click elsewhere.
 void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
 {
+    place();
     if (old != m_edit || !m_edit)
         return;
     val input = field();

@@ -3,7 +3,7 @@
 
 #include "ui/platform/Console.h"
 
-#include "ui/platform/WindowsApi.h"
+#include "ui/platform/windows/WindowsApi.h"
 
 namespace {
 

@@ -18,7 +18,8 @@ class TouchKeyboard : public QObject
     Q_OBJECT
 
 public:
-    explicit TouchKeyboard(QObject *parent);
+    // The device's keyboard for ANSWER_BOX.
+    explicit TouchKeyboard(QLineEdit *answerBox);
     ~TouchKeyboard() override;
 
     static void focused();

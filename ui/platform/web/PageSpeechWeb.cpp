@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/PageSpeech.h"
+#include "ui/platform/web/PageSpeech.h"
 
 #include "ui/accessibility/Announcer.h"
 
@@ -15,8 +15,9 @@
 
 #include <string>
 
-PageSpeech::PageSpeech(QObject *parent)
-    : QObject(parent)
+PageSpeech::PageSpeech(Announcer *announcer)
+    : QObject(announcer)
+    , m_announcer(announcer)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -24,8 +25,8 @@ PageSpeech::PageSpeech(QObject *parent)
 bool PageSpeech::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        if (const auto *announcer = qobject_cast<Announcer *>(watched))
-            say(announcer->accessibleName());
+        if (watched == m_announcer)
+            say(m_announcer->accessibleName());
         else if (const auto *box = qobject_cast<QMessageBox *>(watched))
             say(box->text());
     } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/HeldInput.h"
+#include "ui/platform/web/HeldInput.h"
 
 #include "ui/controls/PaintBox.h"
 
@@ -11,46 +11,28 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
-#include <algorithm>
-
-namespace {
-
-bool building()
-{
-    const QWidgetList widgets = QApplication::allWidgets();
-    return std::any_of(widgets.cbegin(), widgets.cend(), [](const QWidget *widget) {
-        const auto *box = qobject_cast<const PaintBox *>(widget);
-        return box && box->isBuilding();
-    });
-}
-
-} // namespace
-
-HeldInput::HeldInput(QObject *parent)
-    : QObject(parent)
+HeldInput::HeldInput(PaintBox *picture)
+    : QObject(picture)
+    , m_picture(picture)
 {
     QCoreApplication::instance()->installEventFilter(this);
+    connect(picture, &PaintBox::built, this, &HeldInput::buildOver);
 }
 
 bool HeldInput::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Show) {
-        if (auto *box = qobject_cast<PaintBox *>(watched))
-            connect(box, &PaintBox::built, this, &HeldInput::buildOver, Qt::UniqueConnection);
-        return false;
-    }
     if (!event->spontaneous())
         return false;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Taken by the focused control for now, so that no shortcut acts before its key.
-        if (!building())
+        if (!m_picture->isBuilding())
             return false;
         event->accept();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        if (!building())
+        if (!m_picture->isBuilding())
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         Held held;
@@ -70,7 +52,7 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
-        if (!building() || !watched->isWidgetType())
+        if (!m_picture->isBuilding() || !watched->isWidgetType())
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         Held held;

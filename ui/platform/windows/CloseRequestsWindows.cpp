@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/platform/WindowsApi.h"
+#include "ui/platform/windows/WindowsApi.h"
 
 // The taskbar's Close reaches the window as WM_CLOSE, which Qt drops while a modal box blocks
 // it; here it ends the program as "ESCI" does. The end of the session (WM_ENDSESSION) needs
