@@ -12,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 source scripts/lib/qt-cross.sh
+source scripts/lib/release.sh
 cache=${CONTAFILA_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-web}
 
 bash scripts/install-deps.sh web
@@ -38,17 +39,7 @@ if [ ! -x "$EMSDK/upstream/emscripten/emcc" ]; then
     ln -sfn /usr/share/emscripten/cmake "$EMSDK/upstream/emscripten/cmake"
 fi
 
-unpack_prebuilt_qt "$qt"
-if [ ! -f "$qt/.complete" ]; then
-    echo "Building Qt $qt_version for WebAssembly into $qt (once; about 35 minutes on two cores)"
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    fetch_qt_sources "$work"
-    build_qt "$work" "$qt" || exit 1
-    touch "$qt/.complete"
-    rm -rf "$work"
-    trap - EXIT
-fi
+cached_qt "$qt" WebAssembly
 
 source scripts/lib/compiler-cache.sh
 
@@ -58,32 +49,20 @@ CONTAFILA_QT_PREFIX=$qt cmake --preset web >build-web.log 2>&1 || { tail -n 40 b
 cmake --build --preset web --parallel "$(nproc)" --target all "$@"
 echo "$qt" >build-web/qt-prefix
 
-# What a school puts on its web server: one folder, with nothing fetched from anywhere else.
+# What a school puts on its web server: the folder CMake installs (packaging/web), and the
+# service worker's list of what is in it.
 source build-web/app-info.sh
 version=$CONTAFILA_VERSION
-cream=$(sed -n 's/.*clCream {\([0-9]*\), \([0-9]*\), \([0-9]*\)}.*/\1 \2 \3/p' common/Colour.h \
-    | xargs printf '#%02X%02X%02X')
 stage=build-web/stage/contafila
 rm -rf build-web/stage
-mkdir -p "$stage/licences" dist
-cp build-web/app/contafila.js build-web/app/contafila.wasm "$qt/plugins/platforms/qtloader.js" "$stage/"
-cp build-web/icons/contafila-192.png build-web/icons/contafila-512.png "$stage/"
-sed "s/@CREAM@/$cream/g" packaging/web/index.html >"$stage/index.html"
-sed "s/@CREAM@/$cream/g" packaging/web/manifest.webmanifest >"$stage/manifest.webmanifest"
-cp LICENSE "$stage/licences/contafila-GPL-3.0-or-later.txt"
-cp "$qt/licences/Qt-LGPL-3.0-only.txt" "$stage/licences/"
-cp /usr/share/doc/libqt6core6/copyright "$stage/licences/Qt-copyright.txt"
-cp /usr/share/doc/emscripten/copyright "$stage/licences/emscripten-copyright.txt"
-cp /usr/share/doc/fonts-wine/copyright "$stage/licences/fonts-wine-copyright.txt"
-cp /usr/share/doc/fonts-liberation/copyright "$stage/licences/fonts-liberation-copyright.txt"
+mkdir -p dist
+cmake --install build-web --prefix "$stage" >/dev/null
 # The service worker keeps every file the page loads; its cache is named after their checksum.
 files=$(cd "$stage" && find . -type f ! -path './licences/*' | sed 's|^\./||' | LC_ALL=C sort)
 checksum=$(cd "$stage" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
 list=$( { echo './'; echo "$files"; } | sed 's/.*/"&"/' | paste -sd ',' - | sed 's/,/, /g')
 sed -e "s/@CHECKSUM@/$checksum/" -e "s|@FILES@|$list|" packaging/web/service-worker.js \
     >"$stage/service-worker.js"
-find build-web/stage -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip_file=$PWD/dist/contafila-$version-web.zip
-rm -f "$zip_file"
-(cd build-web/stage && find contafila | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
+reproducible_zip build-web/stage "$zip_file"
 echo "dist/$(basename "$zip_file")"

@@ -12,6 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
 source scripts/lib/qt-cross.sh
+source scripts/lib/release.sh
 cache=${CONTAFILA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-windows}
 
 bash scripts/install-deps.sh windows
@@ -26,21 +27,13 @@ key=$( { echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}";
          cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-mingw-$key
 
-unpack_prebuilt_qt "$qt"
-if [ ! -f "$qt/.complete" ]; then
-    echo "Building Qt $qt_version for Windows into $qt (once; about 30 minutes)"
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    fetch_qt_sources "$work"
-    build_qt "$work" "$qt" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" || exit 1
-    # The licences that go with the libraries a Windows user gets beside Qt's: the compiler's
-    # run-time libraries'.
-    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$qt/licences/MinGW-gcc-runtime.txt"
-    cp /usr/share/doc/mingw-w64-common/copyright "$qt/licences/MinGW-w64-runtime.txt"
-    touch "$qt/.complete"
-    rm -rf "$work"
-    trap - EXIT
-fi
+# The licences that go with the libraries a Windows user gets beside Qt's: the compiler's
+# run-time libraries'.
+qt_built() {
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$1/licences/MinGW-gcc-runtime.txt"
+    cp /usr/share/doc/mingw-w64-common/copyright "$1/licences/MinGW-w64-runtime.txt"
+}
+cached_qt "$qt" Windows -DCMAKE_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake"
 
 source scripts/lib/compiler-cache.sh
 
@@ -51,30 +44,17 @@ CONTAFILA_QT_PREFIX=$qt cmake --preset windows >build-windows.log 2>&1 \
 cmake --build --preset windows --parallel "$(nproc)" ${1:+--target "$@"}
 echo "$qt" >build-windows/qt-prefix
 
-# What a Windows user gets: the program, the Qt libraries and plugins it loads, the compiler's
-# run-time libraries, Qt's translations, the licences; as a folder to zip and to install.
+# What a Windows user gets: the folder CMake installs (packaging/windows), stripped; zipped and
+# as an installer.
 source build-windows/app-info.sh
 version=$CONTAFILA_VERSION
 stage=build-windows/stage/contafila
 rm -rf build-windows/stage
-mkdir -p "$stage/platforms" "$stage/translations" "$stage/licences" dist
-cp build-windows/contafila.exe "$stage/"
-for library in Qt6Core Qt6Gui Qt6Widgets Qt6Svg; do
-    cp "$qt/bin/$library.dll" "$stage/"
-done
-cp "$qt/plugins/platforms/qwindows.dll" "$stage/platforms/"
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-cp "$runtime/libstdc++-6.dll" "$runtime/libgcc_s_seh-1.dll" "$stage/"
-cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
-cp /usr/share/qt6/translations/qtbase_it.qm "$stage/translations/"
-printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$stage/qt.conf"
-cp LICENSE "$stage/licences/contafila-GPL-3.0-or-later.txt"
-cp "$qt/licences/"* "$stage/licences/"
+mkdir -p dist
+cmake --install build-windows --prefix "$stage" >/dev/null
 find "$stage" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
-find build-windows/stage -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 zip_file=$PWD/dist/contafila-$version-windows-x86_64.zip
-rm -f "$zip_file"
-(cd build-windows/stage && find contafila | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
+reproducible_zip build-windows/stage "$zip_file"
 echo "dist/$(basename "$zip_file")"
 setup=$PWD/dist/contafila-$version-windows-x86_64-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/build-windows/stage/contafila" -DOUTFILE="$setup" \

@@ -45,13 +45,6 @@ for language in it en-US; do
     done
 done
 
-(cd dist && sha256sum "$(basename "$zip_file")" >SHA256SUMS-web)
-rm -rf build-web
-CCACHE_DISABLE=1 bash scripts/build-web.sh >/dev/null
-if (cd dist && sha256sum --check --quiet SHA256SUMS-web); then
-    echo "PASS: built again from nothing, the zip is the same bytes"
-else
-    echo "FAIL: built again from nothing, the zip differs"
-    status=1
-fi
+source scripts/lib/release.sh
+same_bytes_again build-web "$zip_file" -- bash scripts/build-web.sh || status=1
 exit $status

@@ -22,12 +22,6 @@ done
 
 # Reproducible: the same commit built again from nothing, every file compiled anew, gives the
 # same zip and installer.
-(cd dist && sha256sum contafila-"$version"-windows-x86_64* >SHA256SUMS)
-rm -rf build-windows
-CCACHE_DISABLE=1 bash scripts/build-windows.sh contafila >/dev/null
-if (cd dist && sha256sum --check --quiet SHA256SUMS); then
-    echo "PASS: built again from nothing, the zip and the installer are the same bytes"
-else
-    echo "FAIL: built again from nothing, the zip or the installer differs"
-    exit 1
-fi
+source scripts/lib/release.sh
+same_bytes_again build-windows dist/contafila-"$version"-windows-x86_64.zip \
+    dist/contafila-"$version"-windows-x86_64-setup.exe -- bash scripts/build-windows.sh contafila

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the cross builds of Qt share (sourced by build-windows.sh and build-web.sh): the version,
-# Debian's source of qtbase, Qt SVG's archive, and a prebuilt Qt taken from ../shared/third-party.
+# Debian's source of qtbase, Qt SVG's archive, and the Qt kept in a cache outside the checkout,
+# taken from a prebuilt archive in ../shared/third-party or built once.
 qt_version=6.4.2
 qtsvg_sha256=2d3c09923e2aafb55e460b7a8342a7059642e22d5e8f206314cb3c38629ff4a7
 qtsvg_archive=${CONTAFILA_QTSVG_SOURCE:-$PWD/../shared/third-party/qtsvg-everywhere-src-$qt_version.tar.xz}
@@ -63,4 +64,23 @@ build_qt() {
         && cmake --install . >/dev/null) || { tail -n 40 "$work/qtsvg.log"; return 1; }
     mkdir -p "$qt/licences"
     cp "$qtbase"/LICENSES/LGPL-3.0-only.txt "$qt/licences/Qt-LGPL-3.0-only.txt"
+}
+
+# cached_qt QT WHAT [CMAKE-ARGUMENT...]: QT as the cache keeps it, unpacked from a prebuilt
+# archive, or else built once for WHAT with these CMake arguments (then the caller's qt_built QT,
+# where it defines one, adds what belongs beside it), and marked complete.
+cached_qt() {
+    local qt=$1 what=$2
+    shift 2
+    unpack_prebuilt_qt "$qt"
+    [ ! -f "$qt/.complete" ] || return 0
+    echo "Building Qt $qt_version for $what into $qt (once; half an hour or more on two cores)"
+    local work
+    work=$(mktemp -d)
+    fetch_qt_sources "$work" && build_qt "$work" "$qt" "$@" || { rm -rf "$work"; return 1; }
+    if declare -F qt_built >/dev/null; then
+        qt_built "$qt"
+    fi
+    touch "$qt/.complete"
+    rm -rf "$work"
 }

@@ -1,0 +1,38 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the cross builds' releases share (sourced by build-windows.sh, build-web.sh and their
+# tests): the reproducible zip, and the check that a release built again gives the same bytes.
+
+# reproducible_zip STAGE ZIP: ZIP holds STAGE's one folder, every entry with the commit's time
+# ($SOURCE_DATE_EPOCH), in sorted order and with no extra attributes, so that the same files give
+# the same bytes.
+reproducible_zip() {
+    local stage=$1 zip_file=$2
+    find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+    rm -f "$zip_file"
+    (cd "$stage" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
+}
+
+# same_bytes_again BUILD-FOLDER FILE... -- COMMAND...: FILE's checksums kept, BUILD-FOLDER removed
+# and COMMAND run with the compiler cache off, so that every file is compiled anew; says whether
+# each FILE came out the same bytes.
+same_bytes_again() {
+    local folder=$1
+    shift
+    local files=()
+    while [ "$1" != -- ]; do
+        files+=("$1")
+        shift
+    done
+    shift
+    local sums
+    sums=$(sha256sum "${files[@]}")
+    rm -rf "$folder"
+    CCACHE_DISABLE=1 "$@" >/dev/null
+    if echo "$sums" | sha256sum --check --quiet; then
+        echo "PASS: built again from nothing, ${files[*]} are the same bytes"
+    else
+        echo "FAIL: built again from nothing, ${files[*]} differ"
+        return 1
+    fi
+}
