@@ -37,6 +37,16 @@ ERRORS_KEPT = """(() => {
   addEventListener('unhandledrejection', e => kept.push('rejection: ' + e.reason + (e.reason && e.reason.stack ? ' at ' + e.reason.stack.split('\\n')[0] : '')));
   const error = console.error;
   console.error = function (...args) { kept.push('console: ' + args.join(' ')); return error.apply(console, args); };
+  // The program's memory, which only grows: its size is the peak so far.
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    if (original)
+      WebAssembly[name] = (...args) => original.apply(WebAssembly, args).then(made => {
+        const memory = Object.values((made.instance || made).exports).find(v => v instanceof WebAssembly.Memory);
+        if (memory) window.__contafilaMemory = memory;
+        return made;
+      });
+  }
 })();"""
 
 
@@ -123,6 +133,10 @@ class Browser:
 
     def _own_errors(self):
         return []
+
+    def memory(self):
+        """The program's memory in bytes: its peak, since it only grows."""
+        return self.evaluate("window.__contafilaMemory ? __contafilaMemory.buffer.byteLength : 0")
 
     def type(self, text):
         for character in text:

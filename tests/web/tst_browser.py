@@ -163,6 +163,8 @@ try:
     check("and back where it was on a wider one",
           wait_for(lambda: browser.screenshot(area("Picture")) == shown))
 
+    print(f"  the program's memory after a calm build: {browser.memory() / 2 ** 20:.0f} MiB")
+
     # Offline after one visit: the service worker has kept every file.
     check("the service worker is ready",
           browser.evaluate("navigator.serviceWorker.ready.then(r => !!r.active)", wait=True))
@@ -177,6 +179,24 @@ try:
     browser.click(*point("AnswerInside"))
     browser.key("e", alt=True)
     check("Alt+E ends the program and the page says so", wait_for(lambda: ended(browser), 20))
+
+    # An older iPad's Safari has only the prefixed call, which answers with no promise; an
+    # iPhone's refuses: the first click asks where it can, and is a click all the same.
+    for kind, shape in (
+            ("the prefixed call", "Element.prototype.requestFullscreen = undefined;"
+             " Element.prototype.webkitRequestFullscreen = function () { window.asked = true; };"),
+            ("a refusal", "Element.prototype.requestFullscreen = function () {"
+             " window.asked = true; return Promise.reject(new TypeError('refused')); };")):
+        server = Server(site, head + shape)
+        browser.open(f"http://127.0.0.1:{server.port}/contafila/")
+        heard(browser, QUESTION, 120)
+        browser.click(*point("AnswerInside"))
+        check(f"full screen asked for by {kind}", wait_for(lambda: browser.evaluate("window.asked")))
+        browser.type("7")
+        browser.key("Enter")
+        check(f"after {kind}, the click was a click: the answer counts",
+              heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
+        server.stop()
 
     # Touch: a tablet's tap on the answer box brings up its keyboard with digits.
     server = Server(site, head)
