@@ -30,9 +30,9 @@ same_bytes_again() {
     rm -rf "$folder"
     CCACHE_DISABLE=1 "$@" >/dev/null
     if echo "$sums" | sha256sum --check --quiet; then
-        echo "PASS: built again from nothing, ${files[*]} are the same bytes"
+        echo "PASS: built again from nothing, the same bytes: ${files[*]}"
     else
-        echo "FAIL: built again from nothing, ${files[*]} differ"
+        echo "FAIL: built again from nothing, not the same bytes: ${files[*]}"
         return 1
     fi
 }

@@ -33,6 +33,16 @@ def places():
 PANEL, AT = places()
 
 
+def page_names():
+    """The ids and hooks the page and the program share (cmake/PageNames.cmake)."""
+    text = open(os.path.join(lib, "..", "..", "cmake", "PageNames.cmake")).read()
+    return dict(re.findall(r"^set\(CONTAFILA_PAGE_(\w+) (\S+)\)$", text, re.M))
+
+
+NAMES = page_names()
+CANVAS, SPEECH, MESSAGE = NAMES["CANVAS_ID"], NAMES["SPEECH_ID"], NAMES["MESSAGE_ID"]
+
+
 def point(name, panel=PANEL):
     x, y = AT[name][:2]
     if len(AT[name]) == 4:
@@ -54,7 +64,7 @@ def unpacked(release):
 
 
 def spoken(browser):
-    return browser.evaluate("Array.from(document.querySelectorAll('#speech p'), p => p.textContent)")
+    return browser.evaluate(f"Array.from(document.querySelectorAll('#{SPEECH} p'), p => p.textContent)")
 
 
 def heard(browser, sentence, seconds=30):
@@ -62,7 +72,8 @@ def heard(browser, sentence, seconds=30):
 
 
 def ended(browser):
-    return browser.evaluate("document.getElementById('message').style.display === 'block'"
-                            " && document.getElementById('message').textContent"
+    return browser.evaluate(f"document.getElementById('{MESSAGE}').style.display === 'block'"
+                            f" && document.getElementById('{MESSAGE}').textContent"
                             ".includes('Contafila è terminato')"
-                            " && getComputedStyle(document.getElementById('screen')).display === 'none'")
+                            f" && getComputedStyle(document.getElementById('{CANVAS}')).display"
+                            " === 'none'")

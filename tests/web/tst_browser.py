@@ -18,8 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import (AT, FROZEN, FROZEN_JS, QUESTION, area, ended, heard, point,  # noqa: E402
-                  spoken, unpacked)
+from page import (AT, CANVAS, FROZEN, FROZEN_JS, QUESTION, area, ended, heard,  # noqa: E402
+                  point, spoken, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -87,7 +87,7 @@ try:
           wait_for(lambda: browser.evaluate("document.title") == "Contafila"))
     check("the canvas says what the program is",
           "Contafila" in (browser.evaluate(
-              "document.getElementById('screen').getAttribute('aria-label')") or ""))
+              f"document.getElementById('{CANVAS}').getAttribute('aria-label')") or ""))
     check("the window shows an exercise and says its question", heard(browser, QUESTION, 120),
           spoken(browser))
 

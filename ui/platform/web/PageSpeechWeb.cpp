@@ -3,6 +3,8 @@
 
 #include "ui/platform/web/PageSpeech.h"
 
+#include "ui/platform/web/PageNames.h"
+
 #include "ui/accessibility/Announcer.h"
 
 #include <QCoreApplication>
@@ -60,7 +62,7 @@ void PageSpeech::say(const QString &sentence)
 {
     using emscripten::val;
     const val document = val::global("document");
-    val region = document.call<val>("getElementById", val("speech"));
+    val region = document.call<val>("getElementById", val(PageNames::SpeechId));
     if (region.isNull() || region.isUndefined())
         return;
     std::string text = sentence.toStdString();

@@ -6,6 +6,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/controls/PaintBox.h"
 #include "ui/platform/web/HeldInput.h"
+#include "ui/platform/web/PageNames.h"
 #include "ui/platform/web/PageSpeech.h"
 #include "ui/platform/web/TouchKeyboard.h"
 
@@ -33,8 +34,8 @@ void end(void *)
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     const emscripten::val page = emscripten::val::global("window");
-    if (page["contafilaEnded"].typeOf().as<std::string>() == "function")
-        page.call<void>("contafilaEnded");
+    if (page[PageNames::EndedHook].typeOf().as<std::string>() == "function")
+        page.call<void>(PageNames::EndedHook);
 }
 
 } // namespace

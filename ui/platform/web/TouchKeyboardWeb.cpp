@@ -3,6 +3,8 @@
 
 #include "ui/platform/web/TouchKeyboard.h"
 
+#include "ui/platform/web/PageNames.h"
+
 #include <QApplication>
 #include <QHash>
 #include <QLineEdit>
@@ -19,18 +21,16 @@ TouchKeyboard *TouchKeyboard::s_instance = nullptr;
 
 namespace {
 
-const char FieldId[] = "answer-keys";
-
 val field()
 {
-    return val::global("document").call<val>("getElementById", val(FieldId));
+    return val::global("document").call<val>("getElementById", val(PageNames::TouchFieldId));
 }
 
 // Keys go where the system's keys go, in the same queue, so that keys typed while the rows are
 // drawn one by one wait for the drawing as the keyboard's do.
 void focusCanvas()
 {
-    val canvas = val::global("document").call<val>("querySelector", val("canvas"));
+    val canvas = val::global("document").call<val>("getElementById", val(PageNames::CanvasId));
     if (!canvas.isNull())
         canvas.call<void>("focus");
 }
@@ -83,7 +83,7 @@ TouchKeyboard::TouchKeyboard(QLineEdit *answerBox)
     const val document = val::global("document");
     if (field().isNull()) {
         val input = document.call<val>("createElement", val("input"));
-        input.set("id", val(FieldId));
+        input.set("id", val(PageNames::TouchFieldId));
         input.set("type", val("text"));
         input.set("inputMode", val("numeric"));
         input.call<void>("setAttribute", val("enterkeyhint"), val("done"));
@@ -151,7 +151,7 @@ void TouchKeyboard::place()
     }
     const QPoint corner = m_edit->mapToGlobal(QPoint(0, 0));
     const QWindow *window = m_edit->window()->windowHandle();
-    val canvas = input["ownerDocument"].call<val>("querySelector", val("canvas"));
+    val canvas = input["ownerDocument"].call<val>("getElementById", val(PageNames::CanvasId));
     double left = 0;
     double top = 0;
     if (!canvas.isNull()) {
