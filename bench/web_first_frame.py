@@ -1,20 +1,21 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Time to the first frame in headless Chromium, the program's page against a bare Qt window's
-built the same way, ROUNDS alternating loads of each from 127.0.0.1 on a fresh profile each (no
-cache kept); and the tab's peak resident memory once each has drawn.
-usage: web_first_frame.py PROGRAM-FOLDER BARE-FOLDER ROUNDS"""
+"""Time to the first frame in a browser of ENGINE (headless Chromium, or Firefox ESR on the X
+display), the program's page against a bare Qt window's built the same way, ROUNDS alternating
+loads of each from 127.0.0.1 on a fresh profile each (no cache kept); and the peak resident
+memory of the tab's process once each has drawn.
+usage: web_first_frame.py PROGRAM-FOLDER BARE-FOLDER ROUNDS ENGINE"""
 
 import os
 import statistics
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "lib"))
-from browsers import Chromium as Browser, Server  # noqa: E402
+import browsers  # noqa: E402
+from browsers import Server  # noqa: E402
 from harness import wait_for  # noqa: E402
 
-program, bare, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
+program, bare, rounds, engine = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 
 # The first draw of Qt's compositor into the canvas's WebGL context, and the animation frame
 # that shows it, from the start of the navigation.
@@ -38,13 +39,19 @@ PROBE = """
 """
 
 
-def peak_memory(profile):
-    """The peak resident memory of the renderer of this profile's tab, in kB."""
+def peak_memory(browser):
+    """The peak resident memory of the process that holds the browser's tab, in kB: Chromium's
+    renderer of this profile, Firefox's content process for tabs."""
     peak = 0
     for pid in os.listdir("/proc"):
         try:
             command = open(f"/proc/{pid}/cmdline").read()
-            if "--type=renderer" in command and profile in command and "--extension-process" not in command:
+            if browser.profile not in command and (engine != "firefox" or str(
+                    browser.process.pid) not in command):
+                continue
+            if (engine == "chromium" and "--type=renderer" in command
+                    and "--extension-process" not in command) or (
+                    engine == "firefox" and "-contentproc" in command and "tab" in command):
                 status = open(f"/proc/{pid}/status").read()
                 peak = max(peak, int(status.split("VmHWM:")[1].split()[0]))
         except (OSError, IndexError, ValueError):
@@ -53,17 +60,16 @@ def peak_memory(profile):
 
 
 def load(folder):
-    server = Server(folder)
-    browser = Browser("it")
+    server = Server(folder, PROBE)
+    browser = browsers.start(engine, "it")
     try:
-        browser.send("Page.addScriptToEvaluateOnNewDocument", source=PROBE)
         browser.open(f"http://127.0.0.1:{server.port}/")
         frame = wait_for(lambda: browser.evaluate("window.firstFrame"), 120)
         if frame is None:
             raise RuntimeError(f"no frame from {folder}")
         # Settled: the program's first exercise drawn and a moment idle.
         wait_for(lambda: False, 1.0)
-        return frame, peak_memory(browser.profile)
+        return frame, peak_memory(browser)
     finally:
         browser.close()
         server.stop()
@@ -92,6 +98,7 @@ def cell(values, unit):
 
 
 deciles = statistics.quantiles(ratios, n=10)
+print(f"In {engine}:")
 print(f"first frame: program {cell(times['program'], 'ms')}, bare {cell(times['bare'], 'ms')}, "
       f"ratio of medians {statistics.median(times['program']) / statistics.median(times['bare']):.2f}, "
       f"round by round {statistics.median(ratios):.2f} [{deciles[0]:.2f}–{deciles[-1]:.2f}]")

@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web release's download (raw and gzip-compressed), and its time to the first frame and its
-# tab's memory in headless Chromium against a bare Qt window built for the web the same way and
-# served by the same page: RUNS (default 21) alternating loads of each (bench/web_first_frame.py).
+# tab's memory in headless Chromium and in Firefox ESR (on an X display of its own) against a bare
+# Qt window built for the web the same way and served by the same page: RUNS (default 21)
+# alternating loads of each (bench/web_first_frame.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
@@ -33,4 +34,7 @@ sed 's/loadEmscriptenModule("contafila")/loadEmscriptenModule("bare_window")/' \
 for folder in "$work/program" "$work/bare"; do
     sed -i 's/"serviceWorker" in navigator/false/' "$folder/index.html"
 done
-/usr/bin/python3 bench/web_first_frame.py "$work/program" "$work/bare" "$runs"
+for engine in chromium firefox; do
+    bash tests/lib/with-xvfb.sh /usr/bin/python3 bench/web_first_frame.py "$work/program" \
+        "$work/bare" "$runs" "$engine"
+done

@@ -163,7 +163,25 @@ class Browser:
         return image
 
 
-class Chromium(Browser):
+class SocketBrowser(Browser):
+    """A browser driven over a WebSocket, one JSON command at a time, what comes meanwhile taken
+    by _take: DevTools and WebDriver BiDi."""
+
+    def send(self, method, **params):
+        self.next_id += 1
+        wanted = self.next_id
+        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == wanted:
+                error = self._error(message)
+                if error:
+                    raise RuntimeError(f"{method}: {error}")
+                return message.get("result", {})
+            self._take(message)
+
+
+class Chromium(SocketBrowser):
     """Headless Chromium on a profile of its own, over DevTools."""
 
     name = "Chromium"
@@ -221,17 +239,9 @@ class Chromium(Browser):
         if method:
             self.events.append(message)
 
-    def send(self, method, **params):
-        self.next_id += 1
-        wanted = self.next_id
-        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == wanted:
-                if "error" in message:
-                    raise RuntimeError(f"{method}: {message['error']}")
-                return message.get("result", {})
-            self._take(message)
+    @staticmethod
+    def _error(message):
+        return message.get("error")
 
     def _own_errors(self):
         self.send("Runtime.evaluate", expression="0")
@@ -308,7 +318,7 @@ def key_actions(name, alt):
     return actions
 
 
-class Firefox(Browser):
+class Firefox(SocketBrowser):
     """Firefox ESR on a profile of its own, in a window on the test's X display (headless, it has
     no WebGL), over WebDriver BiDi."""
 
@@ -378,18 +388,13 @@ class Firefox(Browser):
             self.process.wait()
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def send(self, method, **params):
-        self.next_id += 1
-        wanted = self.next_id
-        self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
-        while True:
-            message = json.loads(self.socket.recv())
-            if message.get("id") == wanted:
-                if message.get("type") == "error":
-                    raise RuntimeError(f"{method}: {message.get('message') or message['error']}")
-                return message.get("result", {})
-            if message.get("method") == "log.entryAdded" and message["params"]["level"] == "error":
-                self.native_errors.append("log: " + message["params"].get("text", ""))
+    @staticmethod
+    def _error(message):
+        return message.get("type") == "error" and (message.get("message") or message["error"])
+
+    def _take(self, message):
+        if message.get("method") == "log.entryAdded" and message["params"]["level"] == "error":
+            self.native_errors.append("log: " + message["params"].get("text", ""))
 
     def _own_errors(self):
         return self.native_errors
