@@ -29,8 +29,8 @@ fi
 logs=$(mktemp -d)
 for language in it en-US; do
     for engine in chromium firefox webkit; do
-        bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" "$engine" \
-            >"$logs/$engine" 2>&1 &
+        timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" \
+            "$engine" >"$logs/$engine" 2>&1 &
     done
     for engine in chromium firefox webkit; do
         wait -n || status=1
@@ -41,7 +41,7 @@ rm -rf "$logs"
 # Orca reading the page; one Orca at a time, as each ends every other.
 for language in it en-US; do
     for engine in chromium firefox; do
-        bash tests/web/tst_page_reader.sh "$zip_file" "$language" "$engine" || status=1
+        timeout 600 bash tests/web/tst_page_reader.sh "$zip_file" "$language" "$engine" || status=1
     done
 done
 

@@ -22,6 +22,7 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 import urllib.request
 
 import websocket
@@ -167,11 +168,17 @@ class SocketBrowser(Browser):
     """A browser driven over a WebSocket, one JSON command at a time, what comes meanwhile taken
     by _take: DevTools and WebDriver BiDi."""
 
+    # No command takes longer; the events that come meanwhile do not extend it.
+    ANSWER_SECONDS = 120
+
     def send(self, method, **params):
         self.next_id += 1
         wanted = self.next_id
         self.socket.send(json.dumps({"id": wanted, "method": method, "params": params}))
+        deadline = time.monotonic() + self.ANSWER_SECONDS
         while True:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{method}: no answer in {self.ANSWER_SECONDS} s")
             message = json.loads(self.socket.recv())
             if message.get("id") == wanted:
                 error = self._error(message)

@@ -8,8 +8,18 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
+
+#include <emscripten.h>
+
+EM_JS(int, contafilaStackAway, (), { return Asyncify.currData ? 1 : 0; });
+
+bool HeldInput::stackAway()
+{
+    return contafilaStackAway() != 0;
+}
 
 HeldInput::HeldInput(PaintBox *picture)
     : QObject(picture)
@@ -19,6 +29,27 @@ HeldInput::HeldInput(PaintBox *picture)
     connect(picture, &PaintBox::built, this, &HeldInput::buildOver);
 }
 
+// Input waits while the rows are drawn one by one, and while a box that has closed has not yet
+// returned: its loop's stack is still away, and a click that opened another box then, or
+// started a calm build, would wait from a callback and take that stack's place, so that the
+// first box's loop never came back and the page hung (seen on a loaded machine). That input is
+// given again as soon as the program's stack is back.
+bool HeldInput::holding()
+{
+    if (m_picture->isBuilding())
+        return true;
+    if (!stackAway() || QApplication::activeModalWidget())
+        return false;
+    if (!m_replayQueued) {
+        m_replayQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_replayQueued = false;
+            buildOver();
+        });
+    }
+    return true;
+}
+
 bool HeldInput::eventFilter(QObject *watched, QEvent *event)
 {
     if (!event->spontaneous())
@@ -26,13 +57,13 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Taken by the focused control for now, so that no shortcut acts before its key.
-        if (!m_picture->isBuilding())
+        if (!holding())
             return false;
         event->accept();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        if (!m_picture->isBuilding())
+        if (!holding())
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         Held held;
@@ -52,7 +83,7 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
-        if (!m_picture->isBuilding() || !watched->isWidgetType())
+        if (!watched->isWidgetType() || !holding())
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         Held held;

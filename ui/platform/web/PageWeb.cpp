@@ -24,8 +24,14 @@ namespace {
 // Qt 6.4's nested loop, suspended with asyncify, is woken by posted events but not by its own
 // timers, so a pause in one would last until the next key. The pause sleeps instead; the
 // browser's callbacks go on meanwhile (paints, timers, input, which HeldInput keeps for after).
+// Only one stack can be away at a time: a click that comes after a box closed, before its loop
+// has returned, runs while that loop's stack is away, and a sleep then would take its place, so
+// that the loop never came back and the page hung (seen on a loaded machine). Such a build is
+// drawn without its pauses.
 void pause(int milliseconds)
 {
+    if (HeldInput::stackAway())
+        return;
     emscripten_sleep(unsigned(milliseconds));
 }
 

@@ -111,14 +111,13 @@ TouchKeyboard::~TouchKeyboard()
     s_instance = nullptr;
 }
 
-// The field follows the answer box, and goes while a box is open over it.
+// The field follows the answer box, and goes while a box is open over it: any control shown may
+// be a box's, which is modal only once it is all shown.
 bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        if (watched == m_edit
-            || (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()))
-            place();
+        place();
         break;
     case QEvent::Hide:
     case QEvent::Move:
@@ -169,12 +168,10 @@ void TouchKeyboard::place()
     style.set("display", val("block"));
 }
 
-// A box that opened takes the focus once it is modal, and gives it back as it closes: the field
-// goes and comes back with it. Once the answer box has lost the focus in the program, the keys go
-// back to the program's canvas, as they would after a click elsewhere.
+// Once the answer box has lost the focus in the program, the keys go back to the program's
+// canvas, as they would after a click elsewhere.
 void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
 {
-    place();
     if (old != m_edit || !m_edit)
         return;
     val input = field();
