@@ -56,6 +56,5 @@ private:
     void buildOver();
 
     PaintBox *m_picture;
-    bool m_replayQueued = false;
     QList<Held> m_held;
 };

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTimer>
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -29,25 +28,10 @@ HeldInput::HeldInput(PaintBox *picture)
     connect(picture, &PaintBox::built, this, &HeldInput::buildOver);
 }
 
-// Input waits while the rows are drawn one by one, and while a box that has closed has not yet
-// returned: its loop's stack is still away, and a click that opened another box then, or
-// started a calm build, would wait from a callback and take that stack's place, so that the
-// first box's loop never came back and the page hung (seen on a loaded machine). That input is
-// given again as soon as the program's stack is back.
+// Input waits while the rows are drawn one by one.
 bool HeldInput::holding()
 {
-    if (m_picture->isBuilding())
-        return true;
-    if (!stackAway() || QApplication::activeModalWidget())
-        return false;
-    if (!m_replayQueued) {
-        m_replayQueued = true;
-        QTimer::singleShot(0, this, [this] {
-            m_replayQueued = false;
-            buildOver();
-        });
-    }
-    return true;
+    return m_picture->isBuilding();
 }
 
 bool HeldInput::eventFilter(QObject *watched, QEvent *event)
