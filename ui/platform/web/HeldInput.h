@@ -24,10 +24,6 @@ public:
     // Keeps what comes while PICTURE is being built.
     explicit HeldInput(PaintBox *picture);
 
-    // Whether a wait has taken the program's stack away to the browser and not yet brought it
-    // back.
-    static bool stackAway();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -52,7 +48,6 @@ private:
         int modifiers = 0;
     };
 
-    bool holding();
     void buildOver();
 
     PaintBox *m_picture;

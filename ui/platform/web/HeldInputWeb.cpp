@@ -11,27 +11,12 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
-#include <emscripten.h>
-
-EM_JS(int, contafilaStackAway, (), { return Asyncify.currData ? 1 : 0; });
-
-bool HeldInput::stackAway()
-{
-    return contafilaStackAway() != 0;
-}
-
 HeldInput::HeldInput(PaintBox *picture)
     : QObject(picture)
     , m_picture(picture)
 {
     QCoreApplication::instance()->installEventFilter(this);
     connect(picture, &PaintBox::built, this, &HeldInput::buildOver);
-}
-
-// Input waits while the rows are drawn one by one.
-bool HeldInput::holding()
-{
-    return m_picture->isBuilding();
 }
 
 bool HeldInput::eventFilter(QObject *watched, QEvent *event)
@@ -41,13 +26,13 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::ShortcutOverride:
         // Taken by the focused control for now, so that no shortcut acts before its key.
-        if (!holding())
+        if (!m_picture->isBuilding())
             return false;
         event->accept();
         return true;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
-        if (!holding())
+        if (!m_picture->isBuilding())
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         Held held;
@@ -67,7 +52,7 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: {
-        if (!watched->isWidgetType() || !holding())
+        if (!watched->isWidgetType() || !m_picture->isBuilding())
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         Held held;

@@ -21,6 +21,9 @@
 
 namespace {
 
+// Whether a wait has taken the program's stack away to the browser and not yet brought it back.
+EM_JS(int, stackAway, (), { return Asyncify.currData ? 1 : 0; });
+
 // Qt 6.4's nested loop, suspended with asyncify, is woken by posted events but not by its own
 // timers, so a pause in one would last until the next key. The pause sleeps instead; the
 // browser's callbacks go on meanwhile (paints, timers, input, which HeldInput keeps for after).
@@ -30,7 +33,7 @@ namespace {
 // drawn without its pauses.
 void pause(int milliseconds)
 {
-    if (HeldInput::stackAway())
+    if (stackAway())
         return;
     emscripten_sleep(unsigned(milliseconds));
 }
