@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the web release from this source: Qt 6.4.2 for WebAssembly from Debian's own qt6-base
-# source and Qt SVG 6.4.2 with Debian's own emscripten, kept in a cache outside the checkout keyed
-# on everything that shapes it, then the program, into build-web/, and the folder a school puts
-# on its web server, as dist/contafila-VERSION-web.zip.
+# Builds the web release from this source: Qt (the Linux build's version, 6.8.2 in the Debian 13
+# root where releases are built) for WebAssembly from Debian's own qt6-base source with Debian's
+# own emscripten, kept in a cache outside the checkout keyed on everything that shapes it, then
+# the program, into build-web/, and the folder a school puts on its web server, as
+# dist/contafila-VERSION-web.zip.
 # Arguments: further targets to build, such as bench/'s bare_window.
-# Environment: CONTAFILA_WEB_CACHE (the cache, by default ~/.cache/contafila-web),
-# CONTAFILA_QTSVG_SOURCE (Qt SVG's source archive, by default the copy in ../shared/third-party).
+# Environment: CONTAFILA_WEB_CACHE (the cache, by default ~/.cache/contafila-web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -25,7 +25,7 @@ qt_configure=(-release -static -platform wasm-emscripten -qt-host-path /usr -nom
     -no-feature-concurrent -no-feature-testlib -no-feature-tabletevent -qt-zlib -qt-libpng
     -no-libjpeg -no-feature-gif -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
 compiler=$(emcc --version | sed -n 1p)
-key=$(echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}" | sha256sum | cut -c1-16)
+key=$(echo "$qt_version $compiler ${qt_configure[*]}" | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-wasm-$key
 
 # Qt's configure looks for emscripten in an emsdk's layout; Debian's is spread over /usr, so a

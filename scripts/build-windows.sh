@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Windows program from this source: Qt 6.4.2 (the Linux build's version) for
-# x86_64-w64-mingw32 from Debian's own qt6-base source and Qt SVG 6.4.2, kept in a cache outside
-# the checkout keyed on everything that shapes it, then the program and its tests, into
-# build-windows/.
+# Builds the Windows program from this source: Qt (the Linux build's version, 6.8.2 in the Debian
+# 13 root where releases are built) for x86_64-w64-mingw32 from Debian's own qt6-base source,
+# kept in a cache outside the checkout keyed on everything that shapes it, then the program and
+# its tests, into build-windows/.
 # Arguments: the targets to build, all of them by default (the release needs only contafila).
-# Environment: CONTAFILA_WINDOWS_CACHE (the cache, by default ~/.cache/contafila-windows),
-# CONTAFILA_QTSVG_SOURCE (Qt SVG's source archive, by default the copy in ../shared/third-party).
+# Environment: CONTAFILA_WINDOWS_CACHE (the cache, by default ~/.cache/contafila-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -23,7 +22,7 @@ qt_configure=(-release -shared -xplatform win32-g++ -qt-host-path /usr -nomake t
     -no-feature-direct2d -no-feature-directwrite3 -no-feature-vulkan -qt-zlib -qt-libpng
     -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
 compiler=$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
-key=$( { echo "$qt_version $qtsvg_sha256 $compiler ${qt_configure[*]}";
+key=$( { echo "$qt_version $compiler ${qt_configure[*]}";
          cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-mingw-$key
 

@@ -59,7 +59,10 @@ make_root() (
 inside() {
     "${as_root[@]}" cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
     "${as_root[@]}" mkdir -p "$root$checkout" "$root/tmp/.X11-unix" "$root/.old-root"
-    "${as_root[@]}" chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
+    # The X servers' socket folder is made by the first X server or by x11-common: neither may
+    # have come yet on a new machine.
+    "${as_root[@]}" mkdir -p /tmp/.X11-unix
+    "${as_root[@]}" chmod 1777 "$root/tmp" "$root/tmp/.X11-unix" /tmp/.X11-unix
     local shared
     shared=$(cd .. && pwd)/shared
     [ -d "$shared" ] || shared=

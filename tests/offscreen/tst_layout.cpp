@@ -392,10 +392,10 @@ void TestLayout::facesDrawWithCreamAroundThem()
 // A picture that cannot be read leaves its control blank, and says which and why, once.
 void TestLayout::missingPictureIsReported()
 {
-    Image missing(QStringLiteral(":/pictures/missing.svg"), m_form.get());
+    Image missing(QStringLiteral(":/pictures/missing.face"), m_form.get());
     missing.resize(73, 65);
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("cannot draw :/pictures/missing.svg")));
+                         QRegularExpression(QStringLiteral("cannot draw :/pictures/missing.face")));
     QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot draw")));
     missing.grab();
     missing.grab();

@@ -4,9 +4,9 @@
 #include "ui/controls/Image.h"
 
 #include "ui/controls/ClassicLook.h"
+#include "ui/controls/RecordedDrawing.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QtDebug>
 
 Image::Image(const QString &resource, QWidget *parent)
@@ -29,8 +29,8 @@ const QImage &Image::picture()
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_picture.isNull() || m_picture.size() != pixels) {
-        QSvgRenderer renderer(m_resource);
-        if (!renderer.isValid() || pixels.isEmpty()) {
+        const RecordedDrawing drawing(m_resource);
+        if (!drawing.isValid() || pixels.isEmpty()) {
             // A missing picture leaves the control blank; say so once.
             if (!m_warned) {
                 m_warned = true;
@@ -41,7 +41,7 @@ const QImage &Image::picture()
         m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_picture.fill(ClassicLook::parentColour(this));
         QPainter painter(&m_picture);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        drawing.play(&painter, QSizeF(pixels));
         painter.end();
         m_picture.setDevicePixelRatio(ratio);
     }

@@ -7,8 +7,9 @@
 #include <QWidget>
 
 // A vector picture stretched to fill the control, aspect ratio ignored; where the picture draws
-// nothing, the parent shows through. The picture is drawn when it is first needed, by Qt SVG's
-// renderer, linked, so that no image plugin a distribution may pack apart is needed.
+// nothing, the parent shows through. The picture is a drawing recorded from its SVG source by
+// Qt SVG (ui/pictures/recorder) and played back here by QPainter, so that no SVG renderer is
+// needed where the program runs. It is drawn when it is first needed.
 class Image : public QWidget
 {
     Q_OBJECT
