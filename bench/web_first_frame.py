@@ -17,12 +17,13 @@ from harness import wait_for  # noqa: E402
 
 program, bare, rounds, engine = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 
-# The first draw of Qt's compositor into the canvas's WebGL context, and the animation frame
-# that shows it, from the start of the navigation.
+# The first draw of Qt's compositor into a window's canvas (its 2D context's image data, or a
+# WebGL context's draw where a window renders with OpenGL), and the animation frame that shows
+# it, from the start of the navigation.
 PROBE = """
 (() => {
-  const wrap = (proto) => {
-    for (const name of ['drawArrays', 'drawElements']) {
+  const wrap = (proto, names) => {
+    for (const name of names) {
       const original = proto[name];
       proto[name] = function (...args) {
         if (window.firstDraw === undefined) {
@@ -33,8 +34,9 @@ PROBE = """
       };
     }
   };
-  wrap(WebGLRenderingContext.prototype);
-  if (window.WebGL2RenderingContext) wrap(WebGL2RenderingContext.prototype);
+  wrap(CanvasRenderingContext2D.prototype, ['putImageData', 'drawImage']);
+  if (window.WebGLRenderingContext) wrap(WebGLRenderingContext.prototype, ['drawArrays', 'drawElements']);
+  if (window.WebGL2RenderingContext) wrap(WebGL2RenderingContext.prototype, ['drawArrays', 'drawElements']);
 })();
 """
 

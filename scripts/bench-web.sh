@@ -29,7 +29,7 @@ cp -r build-web/stage/contafila "$work/program"
 mkdir "$work/bare"
 cp build-web/bench/bare_window.js build-web/bench/bare_window.wasm build-web/stage/contafila/qtloader.js \
     "$work/bare/"
-sed 's/loadEmscriptenModule("contafila")/loadEmscriptenModule("bare_window")/' \
+sed 's/src="contafila.js"/src="bare_window.js"/' \
     build-web/stage/contafila/index.html >"$work/bare/index.html"
 for folder in "$work/program" "$work/bare"; do
     sed -i 's/"serviceWorker" in navigator/false/' "$folder/index.html"

@@ -40,7 +40,7 @@ def page_names():
 
 
 NAMES = page_names()
-CANVAS, SPEECH, MESSAGE = NAMES["CANVAS_ID"], NAMES["SPEECH_ID"], NAMES["MESSAGE_ID"]
+SCREEN, SPEECH, MESSAGE = NAMES["SCREEN_ID"], NAMES["SPEECH_ID"], NAMES["MESSAGE_ID"]
 
 
 def point(name, panel=PANEL):
@@ -75,5 +75,25 @@ def ended(browser):
     return browser.evaluate(f"document.getElementById('{MESSAGE}').style.display === 'block'"
                             f" && document.getElementById('{MESSAGE}').textContent"
                             ".includes('Contafila è terminato')"
-                            f" && getComputedStyle(document.getElementById('{CANVAS}')).display"
+                            f" && getComputedStyle(document.getElementById('{SCREEN}')).display"
                             " === 'none'")
+
+
+# The page's elements for the window's controls, as a screen reader finds them: those Qt keeps in
+# its shadow root under the screen element, but what is hidden from screen readers.
+CONTROLS_JS = f"""
+(() => {{
+  const host = document.querySelector('#{SCREEN} #qt-shadow-container');
+  const root = host && host.shadowRoot;
+  if (!root) return [];
+  return Array.from(root.querySelectorAll('button, input, [role]'))
+    .filter(e => !e.closest('[aria-hidden="true"]') && e.ariaHidden !== true && e.ariaHidden !== 'true')
+    .map(e => ({{tag: e.tagName.toLowerCase(), type: e.type || '', role: e.getAttribute('role') || '',
+               name: e.getAttribute('aria-label') || e.textContent.trim(), group: e.name || '',
+               checked: !!e.checked, text: e.textContent.trim()}}));
+}})()
+"""
+
+
+def controls(browser):
+    return browser.evaluate(CONTROLS_JS) or []

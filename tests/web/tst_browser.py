@@ -18,8 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import (AT, CANVAS, FROZEN, FROZEN_JS, QUESTION, area, ended, heard,  # noqa: E402
-                  point, spoken, unpacked)
+from page import (AT, SCREEN, FROZEN, FROZEN_JS, QUESTION, area, controls, ended,  # noqa: E402
+                  heard, point, spoken, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -85,11 +85,30 @@ try:
           browser.evaluate("navigator.language"))
     check("the page is titled Contafila",
           wait_for(lambda: browser.evaluate("document.title") == "Contafila"))
-    check("the canvas says what the program is",
+    check("the screen element says what the program is",
           "Contafila" in (browser.evaluate(
-              f"document.getElementById('{CANVAS}').getAttribute('aria-label')") or ""))
+              f"document.getElementById('{SCREEN}').getAttribute('aria-label')") or ""))
     check("the window shows an exercise and says its question", heard(browser, QUESTION, 120),
           spoken(browser))
+
+    # A screen reader on a tablet finds the window's controls, named, with their roles, as a
+    # desktop one does, with nothing to switch on first.
+    found = controls(browser)
+    named = lambda tag, kind: sorted(c["name"] for c in found if c["tag"] == tag and c["type"] == kind)
+    check("the page holds the answer box as a text field named as on the desktop",
+          named("input", "text") == ["Risposta"], found)
+    check("and ESCI, Info and FATTO as buttons, and no other",
+          named("button", "submit") == ["ESCI", "FATTO", "Info"], found)
+    divisors = [f"PER {n:2}" for n in range(1, 11)] + ["TUTTE"]
+    radios = [c for c in found if c["tag"] == "input" and c["type"] == "radio"]
+    groups = {}
+    for c in radios:
+        groups.setdefault(c["group"], []).append(c)
+    check("the eleven divisor items and the two pace items as radio buttons, two groups",
+          sorted(sorted(c["name"] for c in g) for g in groups.values())
+          == sorted([sorted(divisors), ["CON CALMA", "IN FRETTA"]]), radios)
+    check("the items chosen at the start are the ones checked",
+          sorted(c["name"] for c in radios if c["checked"]) == ["IN FRETTA", "TUTTE"], radios)
 
     # The rows of balls, from the frame's left edge to the rows' right one (22 pixels a ball):
     # the numbers beside them are left out, as Linux's fontconfig hints text and the browser's
@@ -132,6 +151,10 @@ try:
     check("Info opens its box, its text said", heard(browser, "contafila@example.org  Italia, 2026"),
           spoken(browser))
     check("the box shows", wait_for(lambda: window(browser) != before))
+    check("the page holds the box as a dialog with its text",
+          wait_for(lambda: any(c["role"] in ("dialog", "alertdialog")
+                               and "contafila@example.org" in c["text"] for c in controls(browser))),
+          controls(browser))
     browser.key("Enter")
     check("OK closes the box", wait_for(lambda: window(browser) == before),
           "the window did not come back as it was")
@@ -226,6 +249,21 @@ try:
               wait_for(lambda: ended(browser), 20))
     except Unsupported as reason:
         print(f"SKIP: touch: {reason}")
+
+    # A browser that does not trust the machine's graphics turns WebGL off: the page starts all
+    # the same (Chromium's switches; Firefox headless has no WebGL at all).
+    if engine == "chromium":
+        server = Server(site, head)
+        plain = browsers.Chromium(language, flags=["--disable-webgl", "--disable-3d-apis"])
+        try:
+            plain.open(f"http://127.0.0.1:{server.port}/contafila/")
+            check("without WebGL, no WebGL context can be had",
+                  plain.evaluate("!document.createElement('canvas').getContext('webgl')"))
+            check("and the page starts and says its question", heard(plain, QUESTION, 120),
+                  spoken(plain))
+        finally:
+            plain.close()
+            server.stop()
 
     errors = browser.errors()
     # Qt 6.4 asks WebKit for the clipboard's permissions by names it does not know, and lets the

@@ -6,6 +6,7 @@
 #include "ui/accessibility/Announcer.h"
 #include "ui/controls/PaintBox.h"
 #include "ui/platform/web/HeldInput.h"
+#include "ui/platform/web/PageControls.h"
 #include "ui/platform/web/PageNames.h"
 #include "ui/platform/web/PageSpeech.h"
 #include "ui/platform/web/TouchKeyboard.h"
@@ -69,6 +70,7 @@ void Page::attachWindow(QLineEdit *answerBox, Announcer *announcer, PaintBox *pi
 {
     new HeldInput(picture);
     new PageSpeech(announcer);
+    new PageControls(answerBox->window(), announcer);
     new TouchKeyboard(answerBox);
 }
 

@@ -26,14 +26,16 @@ val field()
     return val::global("document").call<val>("getElementById", val(PageNames::TouchFieldId));
 }
 
+// The page's keys go back to the window Qt draws (or to the box open over it), as they would
+// after a click there.
+void focusWindow(QWidget *control)
+{
+    if (QWindow *window = control->window()->windowHandle())
+        window->requestActivate();
+}
+
 // Keys go where the system's keys go, in the same queue, so that keys typed while the rows are
 // drawn one by one wait for the drawing as the keyboard's do.
-void focusCanvas()
-{
-    val canvas = val::global("document").call<val>("getElementById", val(PageNames::CanvasId));
-    if (!canvas.isNull())
-        canvas.call<void>("focus");
-}
 
 void sendKey(int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
@@ -144,17 +146,17 @@ void TouchKeyboard::place()
         // A box that opens over the answer box takes the keys, as it would on a desktop.
         const bool focused = val::global("document")["activeElement"].strictlyEquals(input);
         input["style"].set("display", val("none"));
-        if (focused)
-            focusCanvas();
+        if (focused && m_edit)
+            focusWindow(m_edit);
         return;
     }
     const QPoint corner = m_edit->mapToGlobal(QPoint(0, 0));
     const QWindow *window = m_edit->window()->windowHandle();
-    val canvas = input["ownerDocument"].call<val>("getElementById", val(PageNames::CanvasId));
+    val screen = input["ownerDocument"].call<val>("getElementById", val(PageNames::ScreenId));
     double left = 0;
     double top = 0;
-    if (!canvas.isNull()) {
-        const val bounds = canvas.call<val>("getBoundingClientRect");
+    if (!screen.isNull()) {
+        const val bounds = screen.call<val>("getBoundingClientRect");
         left = bounds["left"].as<double>();
         top = bounds["top"].as<double>();
     }
@@ -169,7 +171,7 @@ void TouchKeyboard::place()
 }
 
 // Once the answer box has lost the focus in the program, the keys go back to the program's
-// canvas, as they would after a click elsewhere.
+// window, as they would after a click elsewhere.
 void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
 {
     if (old != m_edit || !m_edit)
@@ -179,7 +181,7 @@ void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
     if (input.isNull() || !active.strictlyEquals(input))
         return;
     input.call<void>("blur");
-    focusCanvas();
+    focusWindow(m_edit);
 }
 
 void TouchKeyboard::focused()

@@ -1,0 +1,167 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/platform/web/PageControls.h"
+
+#include "ui/platform/web/PageNames.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QWidget>
+#include <QtGui/private/qaccessiblebridgeutils_p.h>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <emscripten/val.h>
+
+using emscripten::val;
+
+PageControls *PageControls::s_instance = nullptr;
+
+namespace {
+
+QPlatformAccessibility *platformAccessibility()
+{
+    QPlatformIntegration *integration = QGuiApplicationPrivate::platformIntegration();
+    return integration ? integration->accessibility() : nullptr;
+}
+
+// Qt's elements live in the shadow root it attaches to the page's screen element.
+val qtRoot()
+{
+    const val screen
+        = val::global("document").call<val>("getElementById", val(PageNames::ScreenId));
+    if (screen.isNull())
+        return val::null();
+    const val container = screen.call<val>("querySelector", val("#qt-shadow-container"));
+    return container.isNull() ? val::null() : val(container["shadowRoot"]);
+}
+
+val elementOf(QAccessibleInterface *control)
+{
+    const val root = qtRoot();
+    if (root.isNull() || root.isUndefined())
+        return val::null();
+    const std::string id = QAccessibleBridgeUtils::accessibleId(control).toStdString();
+    return root.call<val>("getElementById", val(id));
+}
+
+void setAttribute(val &element, const char *name, const QString &value)
+{
+    element.call<void>("setAttribute", val(name), val(value.toStdString()));
+}
+
+} // namespace
+
+PageControls::PageControls(QWidget *window, QWidget *announcer)
+    : QObject(window)
+    , m_window(window)
+    , m_announcer(announcer)
+{
+    s_instance = this;
+    QAccessible::installUpdateHandler(&PageControls::updated);
+    window->installEventFilter(this);
+}
+
+PageControls::~PageControls()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    s_instance = nullptr;
+}
+
+// Qt offers its elements once the window is in the page; they are turned on at once, before a
+// screen reader can come upon Qt's English button, which goes with it.
+bool PageControls::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_window && event->type() == QEvent::Show && !m_on) {
+        m_on = true;
+        QMetaObject::invokeMethod(
+            this,
+            [] {
+                if (QPlatformAccessibility *accessibility = platformAccessibility())
+                    accessibility->setActive(true);
+                const val root = qtRoot();
+                if (root.isNull() || root.isUndefined())
+                    return;
+                const val buttons = root.call<val>(
+                    "querySelectorAll", val("button.hidden-visually-read-by-screen-reader"));
+                for (int i = 0; i < buttons["length"].as<int>(); ++i)
+                    buttons[i].call<void>("click");
+                completeAll(QAccessible::queryAccessibleInterface(s_instance->m_window));
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Qt's page elements first, then what they lack.
+void PageControls::updated(QAccessibleEvent *event)
+{
+    if (QPlatformAccessibility *accessibility = platformAccessibility())
+        accessibility->notifyAccessibilityUpdate(event);
+    if (!s_instance || !s_instance->m_on)
+        return;
+    QAccessibleInterface *control = event->accessibleInterface();
+    if (!control)
+        return;
+    if (event->type() == QAccessible::ObjectShow)
+        completeAll(control);
+    else
+        complete(control);
+}
+
+void PageControls::completeAll(QAccessibleInterface *control)
+{
+    if (!control)
+        return;
+    complete(control);
+    for (int i = 0; i < control->childCount(); ++i)
+        completeAll(control->child(i));
+}
+
+void PageControls::complete(QAccessibleInterface *control)
+{
+    val element = elementOf(control);
+    if (element.isNull() || element.isUndefined())
+        return;
+    if (s_instance && control->object() == s_instance->m_announcer) {
+        setAttribute(element, "aria-hidden", QStringLiteral("true"));
+        return;
+    }
+    const QString name = control->text(QAccessible::Name);
+    switch (control->role()) {
+    case QAccessible::RadioButton: {
+        setAttribute(element, "aria-label", name);
+        element.set("checked", control->state().checked);
+        QAccessibleInterface *group = control->parent();
+        if (group)
+            element.set("name", val(QAccessibleBridgeUtils::accessibleId(group).toStdString()));
+        break;
+    }
+    case QAccessible::EditableText: {
+        setAttribute(element, "aria-label", name);
+        element.set("value", val(control->text(QAccessible::Value).toStdString()));
+        break;
+    }
+    case QAccessible::Dialog:
+    case QAccessible::AlertMessage: {
+        setAttribute(element, "role",
+                     control->role() == QAccessible::AlertMessage ? QStringLiteral("alertdialog")
+                                                                  : QStringLiteral("dialog"));
+        setAttribute(element, "aria-label", name);
+        QString text = control->text(QAccessible::Description);
+        if (const auto *box = qobject_cast<const QMessageBox *>(control->object()))
+            text = box->text();
+        element.set("textContent", val(text.toStdString()));
+        break;
+    }
+    case QAccessible::Button:
+        setAttribute(element, "aria-label", name);
+        break;
+    default:
+        break;
+    }
+}
