@@ -8,6 +8,7 @@
 # this run's own whose Wine server keeps running between the starts, as Windows does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 runs=${1:-21}
 idle_runs=${2:-3}
 bash scripts/build.sh >/dev/null

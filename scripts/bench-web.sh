@@ -7,6 +7,7 @@
 # alternating loads of each (bench/web_first_frame.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 runs=${1:-21}
 bash scripts/build-web.sh bare_window >/dev/null
 work=$(mktemp -d)

@@ -10,6 +10,7 @@
 # Environment: CONTAFILA_WEB_CACHE (the cache, by default ~/.cache/contafila-web).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 source=$PWD
 source scripts/lib/qt-cross.sh
 source scripts/lib/release.sh

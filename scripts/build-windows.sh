@@ -9,6 +9,7 @@
 # Environment: CONTAFILA_WINDOWS_CACHE (the cache, by default ~/.cache/contafila-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 source=$PWD
 source scripts/lib/qt-cross.sh
 source scripts/lib/release.sh

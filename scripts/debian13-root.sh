@@ -10,10 +10,11 @@
 #   debian13-root.sh run CMD [ARG…]  run CMD in it, from this checkout, as root
 #
 # CMD runs in a mount namespace of its own, so nothing stays mounted when it ends: the checkout
-# at its own path, with build folders and dist/ of the root's own for this checkout over those of
-# this machine (a build for Qt 6.8 and one for Qt 6.4 cannot share a folder); ../shared where it
-# is, read-only; proc, sys, dev and the X servers' socket folder of this machine, so that the
-# tests' servers inside and outside take different displays.
+# at its own path, with build folders of the root's own for this checkout over those of this
+# machine (a build for Qt 6.8 and one for Qt 6.4 cannot share a folder; dist/, where the Windows
+# and web releases built there land, is the checkout's); ../shared where it is, read-only; proc,
+# sys, dev and the X servers' socket folder of this machine, so that the tests' servers inside
+# and outside take different displays.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 checkout=$PWD
@@ -86,7 +87,7 @@ inside() {
         mkdir -p "$builds"
         printf %s "$CHECKOUT" >"$builds/.checkout"
         for folder in build build-debug build-sanitize build-without-x11 build-fuzz \
-            build-windows build-web dist; do
+            build-windows build-web; do
             mkdir -p "$CHECKOUT/$folder" "$builds/$folder"
             mount --bind "$builds/$folder" "$ROOT$CHECKOUT/$folder"
         done

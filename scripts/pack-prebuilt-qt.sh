@@ -7,6 +7,7 @@
 # usage: pack-prebuilt-qt.sh windows|web FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 [ $# -eq 2 ] && { [ "$1" = windows ] || [ "$1" = web ]; } \
     || { echo "usage: $0 windows|web FOLDER" >&2; exit 2; }
 [ -f "build-$1/qt-prefix" ] || { echo "no build-$1/qt-prefix: run scripts/build-$1.sh first" >&2; exit 1; }

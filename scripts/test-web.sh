@@ -8,6 +8,7 @@
 # sends it, gzip-compressed, and that the same commit built again from nothing gives the same zip.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 bash scripts/build-web.sh
 bash scripts/build.sh
 source build-web/app-info.sh

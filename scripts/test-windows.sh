@@ -7,6 +7,7 @@
 # on an English and an Italian desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/on-debian13.sh
 bash scripts/build-windows.sh
 bash scripts/build.sh
 CONTAFILA_QT_PREFIX=$(cat build-windows/qt-prefix)
