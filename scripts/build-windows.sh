@@ -17,10 +17,12 @@ cache=${CONTAFILA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-windo
 
 bash scripts/install-deps.sh windows
 
+# Fonts through GDI, as the classic dialog font is a bitmap font that DirectWrite cannot draw
+# (Qt 6.8 would take DirectWrite by default); without Direct2D, which needs DirectWrite.
 qt_configure=(-release -shared -xplatform win32-g++ -qt-host-path /usr -nomake tests
     -nomake examples -no-opengl -no-dbus -no-feature-sql -no-feature-network
     -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-tabletevent
-    -no-feature-direct2d -no-feature-directwrite3 -no-feature-vulkan -qt-zlib -qt-libpng
+    -no-feature-direct2d -no-feature-directwrite -no-feature-vulkan -qt-zlib -qt-libpng
     -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
 compiler=$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
 key=$( { echo "$qt_version $compiler ${qt_configure[*]}";

@@ -467,7 +467,14 @@ class WebKit(Browser):
         saved = {name: os.environ.get(name) for name in ("LANG", "LANGUAGE", "LC_ALL")}
         os.environ.update(LANG=locale, LANGUAGE=language.replace("-", "_"), LC_ALL=locale)
         try:
-            self.driver = webdriver.WebKitGTK(executable_path="WebKitWebDriver", options=options)
+            # Selenium 4.6 and later name the driver by a Service (Debian 13's); 4.0 by a keyword.
+            try:
+                from selenium.webdriver.webkitgtk.service import Service
+                self.driver = webdriver.WebKitGTK(
+                    service=Service(executable_path=shutil.which("WebKitWebDriver")), options=options)
+            except TypeError:
+                self.driver = webdriver.WebKitGTK(executable_path="WebKitWebDriver",
+                                                  options=options)
         finally:
             for name, value in saved.items():
                 if value is None:

@@ -33,14 +33,15 @@ class Listener:
         self.heard_until = len(self.spoken())
         return True
 
-    def hears(self, what, *utterances, seconds=20.0, collapse_blanks=False):
+    def hears(self, what, *utterances, seconds=20.0, collapse_blanks=False, ending=False):
         """Checks that Orca says each utterance, in this order, after what it said before; with
         COLLAPSE_BLANKS, blanks in a row as one and zero-width spaces left out, as a page's text
-        is heard."""
+        is heard; with ENDING, each may end what Orca says in one go (Orca 48 says a live
+        region's additions that come together as one utterance)."""
         def same(said, utterance):
             if collapse_blanks:
-                return said.replace("\u200b", "").split() == utterance.split()
-            return said == utterance
+                said, utterance = said.replace("\u200b", "").split(), utterance.split()
+            return said[-len(utterance):] == utterance if ending else said == utterance
 
         def found():
             said = self.spoken()[self.heard_until:]

@@ -43,8 +43,13 @@ dbus-run-session -- bash -c '
     "$@"
 ' bash "$@"
 status=$?
-# Where Orca was when something went unsaid.
-[ "$status" -eq 0 ] || { echo "The end of Orca's log:"; tail -n 80 "$ORCA_LOG"; }
+# What Orca said, and where it was, when something went unsaid.
+if [ "$status" -ne 0 ]; then
+    echo "What Orca said:"
+    grep -a 'SPEECH OUTPUT' "$ORCA_LOG" | tail -n 60 || true
+    echo "The end of Orca's log:"
+    tail -n 80 "$ORCA_LOG"
+fi
 end_run
 trap - EXIT
 exit $status

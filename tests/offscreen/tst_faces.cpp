@@ -48,7 +48,8 @@ void TestFaces::recordingDrawsAsItsSource()
     parent.setPalette(QPalette(QColor(255, 251, 240)));
     Image image(QStringLiteral(":/pictures/%1.face").arg(face), &parent);
     image.resize(size);
-    const QImage played = image.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage played
+        = image.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(image.isLoaded());
 
     QSvgRenderer source(QStringLiteral(CONTAFILA_SOURCE_DIR "/ui/pictures/%1.svg").arg(face));

@@ -266,13 +266,6 @@ try:
             server.stop()
 
     errors = browser.errors()
-    # Qt 6.4 asks WebKit for the clipboard's permissions by names it does not know, and lets the
-    # refusal go unhandled: Qt's, said here, not the program's.
-    if engine == "webkit":
-        qt = [e for e in errors if e == "rejection: TypeError: Type error at query@[native code]"]
-        if qt:
-            print(f"KNOWN: Qt's clipboard permission query refused by WebKit, {len(qt)} times")
-        errors = [e for e in errors if e not in qt]
     check("no uncaught exception and no console error", not errors, errors)
 finally:
     browser.close()

@@ -22,8 +22,7 @@ RecordedDrawing::RecordedDrawing(const QString &fileName)
 RecordedDrawing::RecordedDrawing(const QSizeF &size, const QPicture &commands)
     : m_size(size)
     , m_commands(commands)
-{
-}
+{ }
 
 void RecordedDrawing::play(QPainter *painter, const QSizeF &area) const
 {

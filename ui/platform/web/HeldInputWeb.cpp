@@ -72,7 +72,8 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-// Queued, not delivered here: the build's handler goes on to its end first, as on a desktop.
+// Queued, not delivered here (Qt for WebAssembly delivers the window system's events at once by
+// default): the build's handler goes on to its end first, as on a desktop.
 void HeldInput::buildOver()
 {
     const QList<Held> held = std::exchange(m_held, {});
@@ -82,7 +83,8 @@ void HeldInput::buildOver()
         const auto type = QEvent::Type(input.type);
         const auto modifiers = Qt::KeyboardModifiers(input.modifiers);
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
-            QWindowSystemInterface::handleExtendedKeyEvent(
+            QWindowSystemInterface::handleExtendedKeyEvent<
+                QWindowSystemInterface::AsynchronousDelivery>(
                 input.window, type, input.key, modifiers, input.scanCode, input.virtualKey,
                 input.nativeModifiers, input.text, input.autoRepeat, input.count);
         else

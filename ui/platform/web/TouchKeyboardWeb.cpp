@@ -91,11 +91,11 @@ TouchKeyboard::TouchKeyboard(QLineEdit *answerBox)
         input.call<void>("setAttribute", val("enterkeyhint"), val("done"));
         input.call<void>("setAttribute", val("autocomplete"), val("off"));
         input.call<void>("setAttribute", val("aria-hidden"), val("true"));
-        // Invisible, at least 16 pixels high so that no phone zooms in, and not there until the
-        // answer box is.
+        // Invisible, at least 16 pixels high so that no phone zooms in, above Qt's windows, and
+        // not there until the answer box is.
         input.call<void>("setAttribute", val("style"),
-                         val("position:fixed;opacity:0;border:0;padding:0;margin:0;"
-                             "font-size:16px;display:none"));
+                         val("position:fixed;z-index:2147483647;opacity:0;border:0;padding:0;"
+                             "margin:0;font-size:16px;display:none"));
         input.call<void>("addEventListener", val("focus"),
                          val::module_property("contafilaFieldFocus"));
         input.call<void>("addEventListener", val("input"),
