@@ -221,6 +221,21 @@ try:
               heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
         server.stop()
 
+    # An iPad, or a Mac, says its platform is "MacIntel" (an iPad with touch points): Alt+E
+    # (Option+E) ends the program there too.
+    server = Server(site, head + "Object.defineProperty(Navigator.prototype, 'platform',"
+                    " {get: () => 'MacIntel'}); Object.defineProperty(Navigator.prototype,"
+                    " 'maxTouchPoints', {get: () => 5});")
+    browser.open(f"http://127.0.0.1:{server.port}/contafila/")
+    heard(browser, QUESTION, 120)
+    check("an iPad's platform is what the page says", browser.evaluate("navigator.platform")
+          == "MacIntel", browser.evaluate("navigator.platform"))
+    browser.click(*point("AnswerInside"))
+    browser.key("e", alt=True)
+    check("on an iPad's platform, Alt+E ends the program and the page says so",
+          wait_for(lambda: ended(browser), 20))
+    server.stop()
+
     # Touch: a tablet's tap on the answer box brings up its keyboard with digits.
     server = Server(site, head)
     url = f"http://127.0.0.1:{server.port}/contafila/"
