@@ -20,17 +20,11 @@ bash scripts/install-deps.sh web
 
 # Single-threaded, as a static web server without special headers allows; asyncify, so that the
 # program's nested event loops (a box's exec(), the calm pace's waits) work as on the desktop.
-# Asyncify instruments whatever may be on the stack while a loop waits, which is most of what
-# the widgets reach: what they reach and the program never uses is left out, so that the page
-# stays within 5 MiB (OpenGL, which the window does not draw with, the graphics view, style
-# sheets, Markdown, the line edit's completer).
 qt_configure=(-release -static -platform wasm-emscripten -qt-host-path /usr -nomake tests
     -nomake examples -device-option QT_EMSCRIPTEN_ASYNCIFY=1 -optimize-size -no-dbus
     -no-feature-sql -no-feature-network -no-feature-printsupport -no-feature-xml
     -no-feature-concurrent -no-feature-testlib -no-feature-tabletevent -qt-zlib -qt-libpng
-    -no-libjpeg -no-feature-gif -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd
-    -no-opengl -no-feature-graphicsview -no-feature-style-stylesheet
-    -no-feature-textmarkdownreader -no-feature-textmarkdownwriter -no-feature-completer)
+    -no-libjpeg -no-feature-gif -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
 compiler=$(emcc --version | sed -n 1p)
 key=$(echo "$qt_version $compiler ${qt_configure[*]}" | sha256sum | cut -c1-16)
 qt=$cache/qt-$qt_version-wasm-$key

@@ -17,13 +17,14 @@ cache=${CONTAFILA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-windo
 
 bash scripts/install-deps.sh windows
 
-# Fonts through GDI, as the classic dialog font is a bitmap font that DirectWrite cannot draw
-# (Qt 6.8 would take DirectWrite by default); without Direct2D, which needs DirectWrite.
+# DirectWrite and Direct2D as Qt has them by default: Qt 6.8.2 does not build for MinGW without
+# either. The program asks for the GDI font engine itself (the classic dialog font is a bitmap
+# font, which DirectWrite cannot draw).
 qt_configure=(-release -shared -xplatform win32-g++ -qt-host-path /usr -nomake tests
     -nomake examples -no-opengl -no-dbus -no-feature-sql -no-feature-network
     -no-feature-printsupport -no-feature-xml -no-feature-concurrent -no-feature-tabletevent
-    -no-feature-direct2d -no-feature-directwrite -no-feature-vulkan -qt-zlib -qt-libpng
-    -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype -no-feature-zstd)
+    -no-feature-vulkan -qt-zlib -qt-libpng -no-libjpeg -qt-pcre -qt-harfbuzz -qt-freetype
+    -no-feature-zstd)
 compiler=$(x86_64-w64-mingw32-g++-posix --version | sed -n 1p)
 key=$( { echo "$qt_version $compiler ${qt_configure[*]}";
          cat cmake/mingw-w64-x86_64.cmake; } | sha256sum | cut -c1-16)

@@ -34,9 +34,6 @@ private:
         int type = 0;
         // A key's
         int key = 0;
-        quint32 scanCode = 0;
-        quint32 virtualKey = 0;
-        quint32 nativeModifiers = 0;
         QString text;
         bool autoRepeat = false;
         ushort count = 1;

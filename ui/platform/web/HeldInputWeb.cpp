@@ -40,9 +40,6 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
         held.type = key->type();
         held.key = key->key();
         held.modifiers = key->modifiers();
-        held.scanCode = key->nativeScanCode();
-        held.virtualKey = key->nativeVirtualKey();
-        held.nativeModifiers = key->nativeModifiers();
         held.text = key->text();
         held.autoRepeat = key->isAutoRepeat();
         held.count = key->count();
@@ -83,10 +80,9 @@ void HeldInput::buildOver()
         const auto type = QEvent::Type(input.type);
         const auto modifiers = Qt::KeyboardModifiers(input.modifiers);
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease)
-            QWindowSystemInterface::handleExtendedKeyEvent<
-                QWindowSystemInterface::AsynchronousDelivery>(
-                input.window, type, input.key, modifiers, input.scanCode, input.virtualKey,
-                input.nativeModifiers, input.text, input.autoRepeat, input.count);
+            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                input.window, type, input.key, modifiers, input.text, input.autoRepeat,
+                input.count);
         else
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
                 input.window, input.local, input.global, Qt::MouseButtons(input.buttons),
