@@ -189,8 +189,14 @@ void TouchKeyboard::focused()
     if (!s_instance || !s_instance->m_edit)
         return;
     QLineEdit *edit = s_instance->m_edit;
-    edit->activateWindow();
+    // Qt gives its window's canvas the page's focus as the window activates: the field takes it
+    // back, or the device's keyboard would go; its focus comes back here, with the window active.
+    if (!edit->isActiveWindow())
+        edit->activateWindow();
     edit->setFocus(Qt::MouseFocusReason);
+    val input = field();
+    if (!input.isNull() && !val::global("document")["activeElement"].strictlyEquals(input))
+        input.call<void>("focus");
 }
 
 void TouchKeyboard::typed(const QString &text)
