@@ -11,39 +11,38 @@ program=$1
 close_window=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/desktop-lib.sh"
-# The Windows platform plugin, not the X11 one that with-xvfb.sh chooses for Linux programs.
-export QT_QPA_PLATFORM=windows
+# The platform the program chooses itself, as when the Start menu starts it: not the X11 one
+# that with-xvfb.sh names for Linux programs.
+unset QT_QPA_PLATFORM
 export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
 run() { bash "$here/../lib/wine-run.sh" "$@"; }
 
-# The window's background at the middle of the screen; a box covers it.
-window_shown() { [ "$(screen_pixel 512 384)" = "$cream" ]; }
-box_open() {
-    local colour
-    colour=$(screen_pixel 512 384)
-    [ -n "$colour" ] && [ "$colour" != "$cream" ]
+# The window's background between the group of tables and the counters; the information box,
+# a window of its own.
+window_shown() { [ "$(screen_pixel 562 255)" = "$cream" ]; }
+box_open() { xdotool search --onlyvisible --name '^Information$' >/dev/null; }
+# What a failed check leaves running would hold the next one's window: the prefix's programs end.
+give_up() {
+    echo "$1"
+    wineserver -k 2>/dev/null
 }
-ended() { ! kill -0 "$1" 2>/dev/null; }
 
 # ends_with_status_0 BOX HOW: starts the program, opens the information box or not, ends it.
 ends_with_status_0() {
     run "$program" &
     local started=$! status
-    if ! wait_for 120 window_shown; then
-        kill "$started"
-        return 1
-    fi
+    wait_for 120 window_shown || { give_up "no window"; return 1; }
     if [ "$1" = box ]; then
         xdotool mousemove 581 485 click 1
-        wait_for 30 box_open || { kill "$started"; return 1; }
+        wait_for 30 box_open || { give_up "no information box"; return 1; }
     fi
     case $2 in
         close) run "$close_window" contafila ;;
         log-off) wine wineboot --end-session >/dev/null 2>&1 ;;
     esac
-    wait_for 60 ended "$started" || { echo "still running"; kill "$started"; return 1; }
-    wait "$started"
+    ends_within 60 "$started"
     status=$?
+    [ "$status" -ne 124 ] || { give_up "still running"; return 1; }
     [ "$status" -eq 0 ] || { echo "status $status"; return 1; }
 }
 
