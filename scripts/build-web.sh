@@ -44,9 +44,10 @@ cached_qt "$qt" WebAssembly
 
 source scripts/lib/compiler-cache.sh
 
-# The commit's time stands for every time the build would write: the archive's entries.
+# The commit's time stands for every time the build would write: resources, the archive's entries.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 CONTAFILA_QT_PREFIX=$qt cmake --preset web >build-web.log 2>&1 || { tail -n 40 build-web.log; exit 1; }
+at_commit_time build-web
 cmake --build --preset web --parallel "$(nproc)" --target all "$@"
 echo "$qt" >build-web/qt-prefix
 

@@ -44,6 +44,7 @@ source scripts/lib/compiler-cache.sh
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 CONTAFILA_QT_PREFIX=$qt cmake --preset windows >build-windows.log 2>&1 \
     || { tail -n 40 build-windows.log; exit 1; }
+at_commit_time build-windows
 cmake --build --preset windows --parallel "$(nproc)" ${1:+--target "$@"}
 echo "$qt" >build-windows/qt-prefix
 

@@ -6,6 +6,8 @@
 # (tests/web/tst_browser.sh), and with Orca reading the page in Chromium and Firefox
 # (tests/web/tst_page_reader.sh); checks that the whole release stays within 5 MiB as a server
 # sends it, gzip-compressed, and that the same commit built again from nothing gives the same zip.
+# usage: test-web.sh [browsers | reader]   (one part alone; both when not told: CI runs the
+# reader's part on its own, as Orca misses words beside a build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/on-debian13.sh
@@ -13,39 +15,51 @@ bash scripts/build-web.sh
 bash scripts/build.sh
 source build-web/app-info.sh
 zip_file=dist/contafila-$CONTAFILA_VERSION-web.zip
+part=${1:-all}
 status=0
 
-limit=$((5 * 1024 * 1024))
-compressed=0
-for file in $(find build-web/stage/contafila -type f ! -path '*/licences/*'); do
-    compressed=$((compressed + $(gzip -9 -n -c "$file" | wc -c)))
-done
-if [ "$compressed" -le "$limit" ]; then
-    echo "PASS: the release is $compressed bytes gzip-compressed, within 5 MiB"
-else
-    echo "FAIL: the release is $compressed bytes gzip-compressed, over 5 MiB"
-    status=1
-fi
-
-logs=$(mktemp -d)
-for language in it en-US; do
-    for engine in chromium firefox webkit; do
-        timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" \
-            "$engine" >"$logs/$engine" 2>&1 &
+browsers() {
+    local limit=$((5 * 1024 * 1024)) compressed=0 file logs language engine
+    for file in $(find build-web/stage/contafila -type f ! -path '*/licences/*'); do
+        compressed=$((compressed + $(gzip -9 -n -c "$file" | wc -c)))
     done
-    for engine in chromium firefox webkit; do
-        wait -n || status=1
+    if [ "$compressed" -le "$limit" ]; then
+        echo "PASS: the release is $compressed bytes gzip-compressed, within 5 MiB"
+    else
+        echo "FAIL: the release is $compressed bytes gzip-compressed, over 5 MiB"
+        status=1
+    fi
+    logs=$(mktemp -d)
+    for language in it en-US; do
+        for engine in chromium firefox webkit; do
+            timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" \
+                "$engine" >"$logs/$engine" 2>&1 &
+        done
+        for engine in chromium firefox webkit; do
+            wait -n || status=1
+        done
+        cat "$logs/chromium" "$logs/firefox" "$logs/webkit"
     done
-    cat "$logs/chromium" "$logs/firefox" "$logs/webkit"
-done
-rm -rf "$logs"
+    rm -rf "$logs"
+}
 # Orca reading the page; one Orca at a time, as each ends every other.
-for language in it en-US; do
-    for engine in chromium firefox; do
-        timeout 600 bash tests/web/tst_page_reader.sh "$zip_file" "$language" "$engine" || status=1
+reader() {
+    local language engine
+    for language in it en-US; do
+        for engine in chromium firefox; do
+            timeout 600 bash tests/web/tst_page_reader.sh "$zip_file" "$language" "$engine" || status=1
+        done
     done
-done
+}
 
-source scripts/lib/release.sh
-same_bytes_again build-web "$zip_file" -- bash scripts/build-web.sh || status=1
+case $part in
+browsers) browsers ;;
+reader) reader ;;
+all) browsers; reader ;;
+*) echo "usage: $0 [browsers | reader]" >&2; exit 2 ;;
+esac
+if [ "$part" != reader ]; then
+    source scripts/lib/release.sh
+    same_bytes_again build-web "$zip_file" -- bash scripts/build-web.sh || status=1
+fi
 exit $status

@@ -13,7 +13,18 @@ reproducible_zip() {
     (cd "$stage" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort | zip -q -X -D -@ "$zip_file")
 }
 
-# same_bytes_again BUILD-FOLDER FILE... -- COMMAND...: FILE's checksums kept, BUILD-FOLDER removed
+# at_commit_time BUILD-FOLDER: the commit's time ($SOURCE_DATE_EPOCH) reaches the build only
+# through the steps that run (Qt's resource compiler, the linker): a folder last built at another
+# commit's time is cleaned first, or what it gives would differ from a build from nothing.
+at_commit_time() {
+    local stamp=$1/source-date-epoch
+    if [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+        cmake --build "$1" --target clean >/dev/null
+    fi
+    echo "$SOURCE_DATE_EPOCH" >"$stamp"
+}
+
+# same_bytes_again BUILD-FOLDER FILE... -- COMMAND...: FILE's checksums kept, BUILD-FOLDER emptied
 # and COMMAND run with the compiler cache off, so that every file is compiled anew; says whether
 # each FILE came out the same bytes.
 same_bytes_again() {
@@ -27,7 +38,9 @@ same_bytes_again() {
     shift
     local sums
     sums=$(sha256sum "${files[@]}")
-    rm -rf "$folder"
+    # Emptied rather than removed: in the Debian 13 root a build folder is a mount point.
+    mkdir -p "$folder"
+    find "$folder" -mindepth 1 -delete
     CCACHE_DISABLE=1 "$@" >/dev/null
     if echo "$sums" | sha256sum --check --quiet; then
         echo "PASS: built again from nothing, the same bytes: ${files[*]}"
