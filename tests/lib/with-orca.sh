@@ -14,11 +14,27 @@ work=$(mktemp -d)
 export CONTAFILA_ORCA_RUN=$work
 end_run() {
     trap '' TERM
+    local process pid ours=() left=()
     for process in /proc/[0-9]*; do
-        [ "${process#/proc/}" = $$ ] && continue
-        grep -qaz "^CONTAFILA_ORCA_RUN=$work\$" "$process/environ" 2>/dev/null \
-            && kill "${process#/proc/}" 2>/dev/null
+        pid=${process#/proc/}
+        [ "$pid" = $$ ] && continue
+        grep -qaz "^CONTAFILA_ORCA_RUN=$work\$" "$process/environ" 2>/dev/null && ours+=("$pid")
     done
+    # Orca writes its process title over its environment, the mark with it.
+    [ ! -s "$work/orca.pid" ] || ours+=("$(cat "$work/orca.pid")")
+    [ ${#ours[@]} -eq 0 ] || kill "${ours[@]}" 2>/dev/null
+    # Orca --replace ends every other Orca of the user and fails when one ends under it: the next
+    # run's must find this one gone, not ending.
+    for _ in $(seq 100); do
+        left=()
+        for pid in "${ours[@]}"; do
+            [ "$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d ' ' -f 1)" = Z ] \
+                || ! kill -0 "$pid" 2>/dev/null || left+=("$pid")
+        done
+        [ ${#left[@]} -eq 0 ] && break
+        sleep 0.1
+    done
+    [ ${#left[@]} -eq 0 ] || kill -KILL "${left[@]}" 2>/dev/null
     rm -rf "$work"
 }
 trap end_run EXIT
@@ -37,9 +53,23 @@ dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
-    script -qfc "orca --replace --debug-file=/dev/stdout" "$ORCA_LOG" >/dev/null </dev/null &
+    script -qfc "echo \$\$ >\"\$CONTAFILA_ORCA_RUN/orca.pid\"; exec orca --replace --debug-file=/dev/stdout" \
+        "$ORCA_LOG" >/dev/null </dev/null &
     orca=$!
-    trap "kill \$orca \$launcher 2>/dev/null || true" EXIT
+    # Orca is ended before its terminal, which reaps it: an orphan would stay a zombie until the
+    # system reaps it, and if that came while the next run'"'"'s Orca --replace was ending it, that
+    # Orca would fail to start.
+    end_orca() {
+        local pid
+        pid=$(cat "$CONTAFILA_ORCA_RUN/orca.pid" 2>/dev/null) || pid=
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null
+            timeout 10 tail -s 0.1 --pid="$pid" -f /dev/null || kill -KILL "$pid" 2>/dev/null
+        fi
+        wait $orca 2>/dev/null
+        kill $launcher 2>/dev/null
+    }
+    trap "end_orca || true" EXIT
     "$@"
 ' bash "$@"
 status=$?
