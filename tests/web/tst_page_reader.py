@@ -9,7 +9,6 @@ usage: tst_page_reader.py RELEASE.zip LANGUAGE ENGINE ORCA_LOG   (inside tst_pag
 
 import os
 import sys
-import subprocess
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "lib"))
@@ -37,17 +36,6 @@ def hears(what, *utterances, seconds=20.0):
                           ending=True)
 
 
-def open_as_typed(url):
-    """Opens the page as a parent does, the address typed into the browser's address bar: the
-    browser then gives the page the keyboard (a page opened over the browser's protocol may leave
-    it in the address bar, where the page is not read)."""
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                            str(browser.process.pid)], capture_output=True, text=True, timeout=60)
-    subprocess.run(["xdotool", "windowfocus", "--sync", found.stdout.split()[0], "key", "ctrl+l",
-                    "type", "--delay", "20", url], check=True, timeout=60)
-    subprocess.run(["xdotool", "key", "Return"], check=True, timeout=60)
-
-
 def window():
     """The page as an image, the answer box blanked: its caret blinks."""
     image = browser.screenshot()
@@ -57,7 +45,7 @@ def window():
 
 
 try:
-    open_as_typed(f"http://127.0.0.1:{server.port}/contafila/")
+    browser.open(f"http://127.0.0.1:{server.port}/contafila/")
     hears("the question with the instruction when the page starts",
           "Scrivi il risultato. Quante volte 3 è contenuto nel 21?", seconds=120)
     browser.click(*point("AnswerInside"))
