@@ -5,6 +5,8 @@
 # with speech-dispatcher's dummy module (no sound card needed), its debug output unbuffered
 # through a terminal into the file ORCA_LOG, where each utterance is a line
 # "SPEECH OUTPUT: '...'". A home and a font cache of the run's own. Runs inside with-xvfb.sh.
+# When COMMAND fails, the end of Orca's log is printed, and the whole log is kept in the folder
+# CONTAFILA_ORCA_LOGS where that is set (what Orca did with each event, to find why it said nothing).
 # usage: with-orca.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -75,6 +77,7 @@ dbus-run-session -- bash -c '
 status=$?
 # What Orca said, and where it was, when something went unsaid.
 if [ "$status" -ne 0 ]; then
+    [ -z "${CONTAFILA_ORCA_LOGS:-}" ] || cp "$ORCA_LOG" "$(mktemp "$CONTAFILA_ORCA_LOGS/orca.XXXXXX")"
     echo "What Orca said:"
     grep -a 'SPEECH OUTPUT' "$ORCA_LOG" | tail -n 60 || true
     echo "The end of Orca's log:"
