@@ -124,6 +124,19 @@ class Browser:
         self._kept = self.errors()
         self._open(url)
 
+    def _focus_content(self, middle):
+        """The page's area of a browser's window given the keyboard focus, as a person's browser
+        gives it to a page opened from the address bar; opened over a driver's protocol, the
+        page leaves it where it was (in a new window, the address bar), and a screen reader
+        follows that focus, not the page's. A click of the X server's into the blank page, at
+        the screen position MIDDLE (an expression), before the test's pages, so that it is
+        none of their gestures."""
+        x, y = self.evaluate(middle)
+        subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1"],
+                       check=True)
+        if not wait_for(lambda: self.evaluate("document.hasFocus()"), 30):
+            raise RuntimeError(f"{self.name}'s page did not take the focus")
+
     def errors(self):
         """The page's errors so far, those of the pages before it included."""
         try:
@@ -229,6 +242,10 @@ class Chromium(SocketBrowser):
         for domain in ("Page", "Runtime", "Log"):
             self.send(f"{domain}.enable")
         self.resize(width, height)
+        # A window's page, for a screen reader: below the window's bar, whatever size the page
+        # is emulated at.
+        if screen_reader:
+            self._focus_content("[screenX + outerWidth / 2, screenY + outerHeight * 3 / 4]")
 
     def close(self):
         try:
@@ -374,15 +391,8 @@ class Firefox(SocketBrowser):
         self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
         self.send("session.subscribe", events=["log.entryAdded"])
         self.resize(width, height)
-        # A page takes the whole screen only while it has the focus, which a person's browser
-        # gives it. With no window manager and the page opened over BiDi, nothing does: a click
-        # of the X server's into the blank page does, before the test's pages, so that it is none
-        # of their gestures.
-        x, y = self.evaluate("[mozInnerScreenX + innerWidth / 2, mozInnerScreenY + innerHeight / 2]")
-        subprocess.run(["xdotool", "mousemove", str(int(x)), str(int(y)), "click", "1"],
-                       check=True)
-        if not wait_for(lambda: self.evaluate("document.hasFocus()"), 30):
-            raise RuntimeError("Firefox's page did not take the focus")
+        # A page takes the whole screen only while it has the focus.
+        self._focus_content("[mozInnerScreenX + innerWidth / 2, mozInnerScreenY + innerHeight / 2]")
 
     def close(self):
         try:
