@@ -5,13 +5,16 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <emscripten/em_types.h>
 
 class Announcer;
 
-// Qt gives a browser no accessibility tree, so a screen reader there (ChromeVox, VoiceOver,
-// TalkBack) hears what a desktop one would from a live region of the page: the window's
-// announcements, a box's text when it opens, and the name and description of the control the
-// keyboard reaches.
+// A screen reader in a browser (ChromeVox, VoiceOver, TalkBack, Orca) hears what a desktop one
+// would say of the window from a live region of the page: the window's announcements, a box's
+// text when it opens, and the name and description of the control the keyboard reaches (the
+// page's focus stays on the window's canvas, whichever control has Qt's).
 class PageSpeech : public QObject
 {
     Q_OBJECT
@@ -28,6 +31,12 @@ protected:
 
 private:
     static void say(const QString &sentence);
+    static EM_BOOL nextFrame(double time, void *);
+    static void addLine(const QString &sentence);
+
+    // What was said and is not yet in the region, and the frames it still waits for.
+    static QStringList s_waiting;
+    static int s_framesLeft;
 
     Announcer *m_announcer;
 };

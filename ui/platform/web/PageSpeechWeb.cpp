@@ -11,11 +11,17 @@
 #include <QFocusEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 #include <string>
+#include <utility>
+
+QStringList PageSpeech::s_waiting;
+int PageSpeech::s_framesLeft = 0;
 
 PageSpeech::PageSpeech(Announcer *announcer)
     : QObject(announcer)
@@ -55,10 +61,37 @@ bool PageSpeech::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+// A browser tells screen readers of a frame's changes to the page before its events (the window's
+// focus, the page's load ended), and a screen reader still reading another page drops a line
+// added to one it is not in (Orca does, as the page starts). So each sentence waits for the frame
+// after the one it was said in, and for the page's load to be over, and comes in its turn.
+void PageSpeech::say(const QString &sentence)
+{
+    s_waiting.append(sentence);
+    if (s_waiting.size() == 1) {
+        s_framesLeft = 2;
+        emscripten_request_animation_frame(&PageSpeech::nextFrame, nullptr);
+    }
+}
+
+EM_BOOL PageSpeech::nextFrame(double, void *)
+{
+    const bool loaded
+        = emscripten::val::global("document")["readyState"].as<std::string>() == "complete";
+    if (--s_framesLeft > 0 || !loaded) {
+        emscripten_request_animation_frame(&PageSpeech::nextFrame, nullptr);
+        return EM_FALSE;
+    }
+    const QStringList sentences = std::exchange(s_waiting, {});
+    for (const QString &sentence : sentences)
+        addLine(sentence);
+    return EM_FALSE;
+}
+
 // Each sentence is a new line of the region, which screen readers speak as an addition. Orca
 // drops an addition equal to the one before it (a box opened twice in a row would be heard once):
 // a sentence said again ends with a zero-width space, which no one hears, so that it differs.
-void PageSpeech::say(const QString &sentence)
+void PageSpeech::addLine(const QString &sentence)
 {
     using emscripten::val;
     const val document = val::global("document");
