@@ -25,8 +25,8 @@ end_run() {
     # Orca writes its process title over its environment, the mark with it.
     [ ! -s "$work/orca.pid" ] || ours+=("$(cat "$work/orca.pid")")
     [ ${#ours[@]} -eq 0 ] || kill "${ours[@]}" 2>/dev/null
-    # Orca --replace ends every other Orca of the user and fails when one ends under it: the next
-    # run's must find this one gone, not ending.
+    # Orca does not start while another Orca of the user runs: the next run's must find this one
+    # gone, not ending.
     for _ in $(seq 100); do
         left=()
         for pid in "${ours[@]}"; do
@@ -50,17 +50,29 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 export LANG=${LC_ALL:-C.UTF-8} LANGUAGE=
 export ORCA_LOG=$work/orca.log
+# Orca starts only where no other Orca of the user runs. Not with --replace: that ends the other
+# Orcas (a person's own among them), and leaves an alarm that goes off two seconds after the
+# start, whose handler writes to the debug log and, when it comes in the middle of another write
+# there, raises in whatever Orca was doing (a live region's line was lost so). One just ended
+# may still be a zombie for a moment.
+for _ in $(seq 100); do
+    pgrep -u "$(id -u)" -x orca >/dev/null || break
+    sleep 0.1
+done
+if others=$(pgrep -u "$(id -u)" -x orca); then
+    echo "FAIL: another Orca of this user is running (pid $others); the test starts its own"
+    exit 1
+fi
 set +e
 dbus-run-session -- bash -c '
     set -euo pipefail
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     launcher=$!
-    script -qfc "echo \$\$ >\"\$CONTAFILA_ORCA_RUN/orca.pid\"; exec orca --replace --debug-file=/dev/stdout" \
+    script -qfc "echo \$\$ >\"\$CONTAFILA_ORCA_RUN/orca.pid\"; exec orca --debug-file=/dev/stdout" \
         "$ORCA_LOG" >/dev/null </dev/null &
     orca=$!
     # Orca is ended before its terminal, which reaps it: an orphan would stay a zombie until the
-    # system reaps it, and if that came while the next run'"'"'s Orca --replace was ending it, that
-    # Orca would fail to start.
+    # system reaps it, and the next run'"'"'s Orca would not start beside it.
     end_orca() {
         local pid
         pid=$(cat "$CONTAFILA_ORCA_RUN/orca.pid" 2>/dev/null) || pid=
