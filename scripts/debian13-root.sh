@@ -78,14 +78,20 @@ inside() {
         mount --bind "$CHECKOUT" "$ROOT$CHECKOUT"
         # The root'"'"'s own build folders over the checkout'"'"'s (ignored by git), one set for each
         # checkout; those of checkouts that are gone are removed.
+        # Under a lock: runs side by side (CI'"'"'s lanes) each do this as they start, and one
+        # that read another'"'"'s mark while it was being written took that checkout for gone and
+        # removed its build folders under it.
         builds=$ROOT/var/cache/contafila/builds
         mkdir -p "$builds"
+        exec 8>"$builds/../builds.lock"
+        flock 8
         for kept in "$builds"/*; do
             [ ! -f "$kept/.checkout" ] || [ -d "$(cat "$kept/.checkout")" ] || rm -rf "$kept"
         done
         builds=$builds/$(printf %s "$CHECKOUT" | tr / _)
         mkdir -p "$builds"
         printf %s "$CHECKOUT" >"$builds/.checkout"
+        exec 8>&-
         for folder in build build-debug build-sanitize build-without-x11 build-fuzz \
             build-windows build-web; do
             mkdir -p "$CHECKOUT/$folder" "$builds/$folder"
