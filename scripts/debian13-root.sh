@@ -77,10 +77,9 @@ inside() {
         mount --bind /tmp/.X11-unix "$ROOT/tmp/.X11-unix"
         mount --bind "$CHECKOUT" "$ROOT$CHECKOUT"
         # The root'"'"'s own build folders over the checkout'"'"'s (ignored by git), one set for each
-        # checkout; those of checkouts that are gone are removed.
-        # Under a lock: runs side by side (CI'"'"'s lanes) each do this as they start, and one
-        # that read another'"'"'s mark while it was being written took that checkout for gone and
-        # removed its build folders under it.
+        # checkout; those of checkouts that are gone are removed, under a lock: runs side by side
+        # (CI'"'"'s lanes) each do this as they start, and one that read another'"'"'s mark while it
+        # was being written took that checkout for gone and removed its build folders under it.
         builds=$ROOT/var/cache/contafila/builds
         mkdir -p "$builds"
         exec 8>"$builds/../builds.lock"
