@@ -3,26 +3,52 @@
 
 #pragma once
 
+#include <QEventPoint>
 #include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
 
-class PaintBox;
-class QWindow;
+#include <functional>
 
-// While a picture is built stage by stage, keys and clicks wait and are handled after it, in
-// order. Qt for WebAssembly hands the browser's input to the window at once, and handles
-// everything queued whenever the browser calls in, even while the build's pause waits; here such
-// input is kept aside and put into the window system's queue when the build is over.
+class PaintBox;
+class QEvent;
+class QWidget;
+class QWindow;
+class QPointingDevice;
+
+// One wait at a time. In a browser the program's stack goes away to the page while it waits (a
+// stage of a calm picture, a box's loop), and the browser goes on calling in with the child's
+// input: handled then, a handler that waits in turn would find the one place for a waiting stack
+// taken. So every key, click and touch that comes while a wait is away is kept, in order, and put
+// into the window system's queue once the stack is back: at the end of a calm build (where the
+// desktop handles what was typed meanwhile) or, after any other wait, as soon as it has returned.
+// A box's own input goes to it while it is open: its loop is the wait then, and Qt keeps the rest
+// of the program from the child until it closes.
 class HeldInput : public QObject
 {
     Q_OBJECT
 
 public:
-    // Keeps what comes while PICTURE is being built.
-    explicit HeldInput(PaintBox *picture);
+    // Whether a wait has the stack away now.
+    using Waiting = std::function<bool()>;
+    // Asks for release() to be called again soon, from the browser's own loop.
+    using Retry = std::function<void()>;
+
+    HeldInput(PaintBox *picture, Waiting waiting, Retry retry);
+    ~HeldInput() override;
+
+    static HeldInput *instance() { return s_instance; }
+
+    // Whether input that comes now is kept for later.
+    bool holding() const;
+    // Keeps a press of CONTROL that reached the program another way (a page element of Qt's, as
+    // a screen reader presses it) as a click in its middle, in turn with the rest.
+    void holdPress(QWidget *control);
+    // Puts what was kept into the window system's queue, unless a wait is still away; false then.
+    bool release();
+    int heldCount() const { return int(m_held.size()); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -32,6 +58,7 @@ private:
     {
         QPointer<QWindow> window;
         int type = 0;
+        int modifiers = 0;
         // A key's
         int key = 0;
         QString text;
@@ -42,11 +69,15 @@ private:
         QPointF global;
         int buttons = 0;
         int button = 0;
-        int modifiers = 0;
+        // A touch's
+        const QPointingDevice *device = nullptr;
+        QList<QEventPoint> points;
     };
 
-    void buildOver();
+    void keep(const Held &held);
 
-    PaintBox *m_picture;
+    static HeldInput *s_instance;
+    Waiting m_waiting;
+    Retry m_retry;
     QList<Held> m_held;
 };

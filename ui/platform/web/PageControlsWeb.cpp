@@ -3,10 +3,11 @@
 
 #include "ui/platform/web/PageControls.h"
 
+#include "ui/platform/web/HeldInput.h"
 #include "ui/platform/web/PageNames.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QWidget>
@@ -15,6 +16,7 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 using emscripten::val;
@@ -54,7 +56,58 @@ void setAttribute(val &element, const char *name, const QString &value)
     element.call<void>("setAttribute", val(name), val(value.toStdString()));
 }
 
+// The control whose page element has the id ID, in the tree under CONTROL.
+QAccessibleInterface *controlWithId(QAccessibleInterface *control, const QString &id)
+{
+    if (!control)
+        return nullptr;
+    if (QAccessibleBridgeUtils::accessibleId(control) == id)
+        return control;
+    for (int i = 0; i < control->childCount(); ++i) {
+        if (QAccessibleInterface *found = controlWithId(control->child(i), id))
+            return found;
+    }
+    return nullptr;
+}
+
+// Qt acts on its page elements' clicks, changes and inputs at once, whatever the program is
+// doing; the window's rules come first: what a box open over the window leaves out does nothing,
+// and what comes while the program waits is a press kept for after the wait, as a click would be.
+void onElementEvent(val event)
+{
+    const val target = event["target"];
+    if (target.isNull() || target.isUndefined() || target["id"].isUndefined())
+        return;
+    const QString id = QString::fromStdString(target["id"].as<std::string>());
+    QAccessibleInterface *control = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->isVisible()
+            && (control = controlWithId(QAccessible::queryAccessibleInterface(window), id)))
+            break;
+    }
+    if (!control || !control->object() || !control->object()->isWidgetType())
+        return;
+    auto *widget = static_cast<QWidget *>(control->object());
+    const QWidget *box = QApplication::activeModalWidget();
+    HeldInput *held = HeldInput::instance();
+    const bool boxLeavesOut = box && widget->window() != box;
+    const bool waiting = !box && held && held->holding();
+    if (!boxLeavesOut && !waiting)
+        return;
+    event.call<void>("stopImmediatePropagation");
+    event.call<void>("preventDefault");
+    const std::string type = event["type"].as<std::string>();
+    if (waiting && type == "click"
+        && (control->role() == QAccessible::Button || control->role() == QAccessible::RadioButton))
+        held->holdPress(widget);
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(contafila_page_controls)
+{
+    emscripten::function("contafilaElementEvent", &onElementEvent);
+}
 
 PageControls::PageControls(QWidget *window, QWidget *announcer)
     : QObject(window)
@@ -86,6 +139,9 @@ bool PageControls::eventFilter(QObject *watched, QEvent *event)
                 const val root = qtRoot();
                 if (root.isNull() || root.isUndefined())
                     return;
+                for (const char *type : {"click", "change", "input"})
+                    root.call<void>("addEventListener", val(type),
+                                    val::module_property("contafilaElementEvent"), true);
                 const val buttons = root.call<val>(
                     "querySelectorAll", val("button.hidden-visually-read-by-screen-reader"));
                 for (int i = 0; i < buttons["length"].as<int>(); ++i)

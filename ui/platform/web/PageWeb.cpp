@@ -5,6 +5,7 @@
 
 #include "ui/accessibility/Announcer.h"
 #include "ui/controls/PaintBox.h"
+#include "ui/platform/web/BoxFocus.h"
 #include "ui/platform/web/HeldInput.h"
 #include "ui/platform/web/PageControls.h"
 #include "ui/platform/web/PageNames.h"
@@ -39,6 +40,25 @@ void pause(int milliseconds)
     emscripten_sleep(unsigned(milliseconds));
 }
 
+// Asked from the browser's loop until the wait that kept the input has returned: once a frame
+// while it is away.
+bool s_retryPending = false;
+
+void retryRelease(void *)
+{
+    s_retryPending = false;
+    if (HeldInput *held = HeldInput::instance())
+        held->release();
+}
+
+void retryReleaseSoon()
+{
+    if (s_retryPending)
+        return;
+    s_retryPending = true;
+    emscripten_async_call(retryRelease, nullptr, stackAway() ? 16 : 0);
+}
+
 void end(void *)
 {
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -68,7 +88,9 @@ void Page::attach(QApplication &)
 
 void Page::attachWindow(QLineEdit *answerBox, Announcer *announcer, PaintBox *picture)
 {
-    new HeldInput(picture);
+    new HeldInput(
+        picture, [] { return stackAway() != 0; }, retryReleaseSoon);
+    new BoxFocus(picture);
     new PageSpeech(announcer);
     new PageControls(answerBox->window(), announcer);
     new TouchKeyboard(answerBox);

@@ -31,7 +31,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void place();
+    // Over the answer box, or hidden while a box is open or SHOWING_BOX shows.
+    void place(QWidget *showingBox = nullptr);
     void focusChanged(QWidget *old, QWidget *now);
 
     static TouchKeyboard *s_instance;

@@ -26,11 +26,14 @@ val field()
     return val::global("document").call<val>("getElementById", val(PageNames::TouchFieldId));
 }
 
-// The page's keys go back to the window Qt draws (or to the box open over it), as they would
-// after a click there.
-void focusWindow(QWidget *control)
+// The page's keys go back to the window Qt draws, or to the box open over it: activating the
+// window below would raise it over the box.
+void focusWindow(QWidget *control, QWidget *box = nullptr)
 {
-    if (QWindow *window = control->window()->windowHandle())
+    QWidget *top = box ? box : QApplication::activeModalWidget();
+    if (!top)
+        top = control->window();
+    if (QWindow *window = top->windowHandle())
         window->requestActivate();
 }
 
@@ -119,7 +122,10 @@ bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Show:
-        place();
+        // A box that shows is not modal yet: the keys go to it, not back to the window below.
+        place(watched->isWidgetType() && static_cast<QWidget *>(watched)->isModal()
+                  ? static_cast<QWidget *>(watched)
+                  : nullptr);
         break;
     case QEvent::Hide:
     case QEvent::Move:
@@ -136,18 +142,19 @@ bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
 }
 
 // Over the answer box, where the page shows it; nowhere while a box is open above the window.
-void TouchKeyboard::place()
+void TouchKeyboard::place(QWidget *showingBox)
 {
     val input = field();
     if (input.isNull())
         return;
-    const bool shown = m_edit && m_edit->isVisible() && !QApplication::activeModalWidget();
+    const bool shown
+        = m_edit && m_edit->isVisible() && !showingBox && !QApplication::activeModalWidget();
     if (!shown) {
         // A box that opens over the answer box takes the keys, as it would on a desktop.
         const bool focused = val::global("document")["activeElement"].strictlyEquals(input);
         input["style"].set("display", val("none"));
         if (focused && m_edit)
-            focusWindow(m_edit);
+            focusWindow(m_edit, showingBox);
         return;
     }
     const QPoint corner = m_edit->mapToGlobal(QPoint(0, 0));

@@ -1,0 +1,272 @@
+# SPDX-FileCopyrightText: 2026 Contafila developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""A child's input at the worst moments, in a browser of ENGINE in the browser language LANGUAGE,
+the web release served from 127.0.0.1: clicks, taps and presses of the page's elements (as a
+tablet's screen reader makes them) while a calm picture is drawn, while a box opens, is open and
+closes, twice and at once; then a seeded stream of a child's input on every control. The page
+must never stop or freeze, a box must stay the one thing that takes input while it is open, and
+what comes during a calm build must count after it, as on the desktop.
+usage: tst_child_input.py RELEASE.zip LANGUAGE ENGINE [INPUTS] [SEED]"""
+
+import os
+import random
+import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browsers  # noqa: E402
+from browsers import Server, Unsupported  # noqa: E402
+from harness import check, finish, wait_for  # noqa: E402
+from page import FROZEN_JS, QUESTION, SCREEN, area, controls, heard, spoken, unpacked  # noqa: E402
+
+release, language, engine = sys.argv[1:4]
+inputs = int(sys.argv[4]) if len(sys.argv) > 4 else 1000
+seed = int(sys.argv[5]) if len(sys.argv) > 5 else 20270102
+CREDIT = "contafila@example.org  Italia, 2026"
+STOPPED = "si è fermato"
+
+# A page element of Qt's by the name a screen reader reads, in the window or in the box.
+ELEMENT_JS = f"""(name => {{
+  const root = document.querySelector('#{SCREEN} #qt-shadow-container').shadowRoot;
+  return Array.from(root.querySelectorAll('button, input')).find(
+    e => (e.getAttribute('aria-label') || e.textContent.trim()) === name);
+}})"""
+
+
+def middle(browser, name):
+    """Where on the page the control named NAME is: Qt lays its page element over it."""
+    x, y = browser.evaluate(f"(() => {{ const r = {ELEMENT_JS}({repr(name)})"
+                            ".getBoundingClientRect(); return [r.x + r.width / 2,"
+                            " r.y + r.height / 2]; })()")
+    return x, y
+
+
+def press(browser, name):
+    """A screen reader's press of the control named NAME: a click on its page element."""
+    browser.evaluate(f"{ELEMENT_JS}({repr(name)}).click()")
+
+
+def alive(browser):
+    """The page answers, the program has not stopped, and nothing was thrown."""
+    return (browser.evaluate("1 + 1") == 2
+            and STOPPED not in (browser.evaluate("document.body.innerText") or "")
+            and not browser.errors())
+
+
+def box_open(browser):
+    return any(c["role"] in ("dialog", "alertdialog") for c in controls(browser))
+
+
+def window(browser):
+    """The page as an image, the answer box blanked: its caret blinks."""
+    image = browser.screenshot()
+    x, y, w, h = area("AnswerInside")
+    image.paste((0, 0, 0), (x, y, x + w, y + h))
+    return image.tobytes()
+
+
+def last_question(browser):
+    line = next((l for l in reversed(spoken(browser)) if "Quante volte" in l), None)
+    found = line and re.search(r"volte (\d+) è contenuto \D+(\d+)\?", line)
+    return tuple(map(int, found.groups())) if found else None
+
+
+DRAWING = "Aspetta: disegno le file."
+calm_divisors = ["PER  2", "PER  9"]
+
+
+def drawing(browser, after=None):
+    """Whether a calm picture is being drawn and nothing was said since it began (after the
+    choice AFTER, when given)."""
+    lines = spoken(browser)
+    return bool(lines) and lines[-1] == DRAWING and (
+        after is None or (len(lines) > 1 and lines[-2].startswith(after + ".")))
+
+
+def calm_then(browser, *actions):
+    """With the calm pace, a new divisor's picture starts, and ACTIONS come while its rows are
+    drawn; true when they all came before it was over."""
+    wait_for(lambda: not drawing(browser), 60)
+    divisor = calm_divisors.pop(0)
+    calm_divisors.append(divisor)
+    browser.click(*middle(browser, divisor))
+    wait_for(lambda: drawing(browser, divisor))
+    for action in actions:
+        action()
+    return drawing(browser, divisor)
+
+
+def start(browser, url):
+    browser.open(url)
+    return heard(browser, QUESTION, 120)
+
+
+site = unpacked(release)
+server = Server(site, f"Date.now = () => {FROZEN_JS};")
+url = f"http://127.0.0.1:{server.port}/contafila/"
+browser = browsers.start(engine, language)
+print(f"In {browser.name}, in {language}")
+try:
+    check("the page starts", start(browser, url))
+    browser.click(*middle(browser, "CON CALMA"))
+    check("a calm build is drawn", heard(browser, "Ora puoi scrivere il risultato."))
+
+    # Clicks that come while the rows are drawn wait for the drawing and count after it, each
+    # starting what it starts, in order.
+    for what, clicks, then in (
+            ("two divisors", ("PER  5", "PER  6"), "PER  6. Quante volte 6"),
+            ("the other pace, then the calm one again", ("IN FRETTA", "CON CALMA"), "CON CALMA."),
+            ("a divisor, then Info", ("PER  7", "Info"), CREDIT)):
+        during = calm_then(browser, *[lambda n=n: browser.click(*middle(browser, n))
+                                      for n in clicks])
+        check(f"{what} clicked during a calm build: clicked while the rows were drawn", during,
+              spoken(browser))
+        check(f"{what}: both count after the build", heard(browser, then, 60), spoken(browser))
+        check(f"{what}: the page goes on", alive(browser), browser.errors())
+        if then == CREDIT:
+            browser.key("Enter")
+            check(f"{what}: the box closes with Enter", wait_for(lambda: not box_open(browser)))
+
+    # A screen reader's press of Info while the rows are drawn opens the box after them.
+    during = calm_then(browser, lambda: press(browser, "Info"))
+    check("Info pressed by its page element during a calm build: pressed while drawn", during)
+    check("the box opens after the build", heard(browser, CREDIT, 60), spoken(browser))
+    browser.key("Enter")
+    check("and Enter closes it", wait_for(lambda: not box_open(browser)))
+    check("the page goes on after Info during a build", alive(browser), browser.errors())
+
+    browser.click(*middle(browser, "IN FRETTA"))
+    heard(browser, "IN FRETTA.")
+
+    # While a box is open, it alone takes input: a second Info, by its page element or by a
+    # click, opens nothing, and the box keeps its keys after a click beside it.
+    for what, second in (
+            ("Info's page element", lambda: press(browser, "Info")),
+            ("a click on Info", lambda: browser.click(*middle(browser, "Info"))),
+            ("a click beside the box", lambda: browser.click(*area("Picture")[:2]))):
+        before = window(browser)
+        press(browser, "Info")
+        check(f"{what} while a box is open: the box opens", wait_for(
+            lambda: box_open(browser) and window(browser) != before))
+        second()
+        check(f"{what}: no second box",
+              sum(CREDIT in line for line in spoken(browser)) == 1 and
+              len([c for c in controls(browser) if c["role"] in ("dialog", "alertdialog")]) == 1,
+              (spoken(browser), controls(browser)))
+        browser.key("Enter")
+        check(f"{what}: Enter still closes the box", wait_for(
+            lambda: not box_open(browser) and window(browser) == before))
+        check(f"{what}: the page goes on", alive(browser), browser.errors())
+        browser.click(*middle(browser, "PER  8"))
+        browser.click(*middle(browser, "TUTTE"))
+        heard(browser, "TUTTE.")
+
+    # A box opened from its page element after a click on the answer box is on top of the window.
+    browser.click(*area("AnswerInside")[:2])
+    before = window(browser)
+    press(browser, "Info")
+    check("Info pressed after a click on the answer box: its box shows over the window",
+          wait_for(lambda: box_open(browser) and window(browser) != before))
+    browser.key("Enter")
+    check("and Enter closes it", wait_for(lambda: not box_open(browser) and window(browser) == before))
+
+    # Enter closes the box and a click on Info comes at once, or a double click opens it: the
+    # box comes again and keeps its keys.
+    for what, act in (
+            ("Enter, then at once a click on Info",
+             lambda: (browser.key("Enter"), browser.click(*middle(browser, "Info")))),
+            ("a double click on Info",
+             lambda: (browser.key("Enter"), wait_for(lambda: not box_open(browser)),
+                      browser.click(*middle(browser, "Info")),
+                      browser.click(*middle(browser, "Info"))))):
+        before = window(browser)
+        press(browser, "Info")
+        wait_for(lambda: box_open(browser))
+        act()
+        check(f"{what}: the box is open again", wait_for(
+            lambda: box_open(browser) and window(browser) != before), controls(browser))
+        browser.key("Enter")
+        check(f"{what}: Enter closes it", wait_for(
+            lambda: not box_open(browser) and window(browser) == before))
+        check(f"{what}: the page goes on", alive(browser), browser.errors())
+
+    # A child's stream: clicks, presses of page elements, taps and keys on every control but
+    # ESCI (and E, which ends the program from a button), as fast as the driver sends them.
+    rng = random.Random(seed)
+    shown = [f"PER {n:2}" for n in (1, 2, 5, 6, 7, 8, 9, 10)] + ["TUTTE", "FATTO", "Info"]
+    verdicts = []
+
+    def note():
+        for line in spoken(browser):
+            found = re.search(r"Giuste (\d+), errori (\d+)", line)
+            if found and (not verdicts or verdicts[-1][0] != line):
+                verdicts.append((line, tuple(map(int, found.groups()))))
+
+    kinds = ["click", "press", "key", "key", "key"]
+    try:
+        browser.tap(*area("Picture")[:2])
+        kinds.append("tap")
+    except Unsupported as reason:
+        print(f"SKIP: taps in the stream: {reason}")
+    for step in range(inputs):
+        kind = rng.choice(kinds)
+        if kind == "key":
+            browser.key(rng.choice("0123456789") if rng.random() < 0.6
+                        else rng.choice(["Enter", "Enter", "Backspace", "Escape"]))
+        else:
+            name = rng.choice(shown + ["IN FRETTA"] * 2 + (["CON CALMA"] if rng.random() < 0.1 else []))
+            if kind == "press":
+                press(browser, name)
+            else:
+                (browser.click if kind == "click" else browser.tap)(*middle(browser, name))
+        if step % 25 == 0:
+            print(f"  {step} inputs")
+            note()
+    # The end of the stream: PER 3 then PER 4, which the stream never chose, once all it sent
+    # has been handled.
+    for key in ("Escape", "Escape"):
+        browser.key(key)
+    for name in ("IN FRETTA", "PER  3", "PER  4"):
+        browser.click(*middle(browser, name))
+    settled = wait_for(lambda: (lambda lines: len(lines) >= 2 and lines[-2].startswith("PER  3.")
+                                and lines[-1].startswith("PER  4."))(spoken(browser)), 600)
+    check(f"after {inputs} inputs of a child's (seed {seed}), the page answers and handles the "
+          "last of them", settled, spoken(browser))
+    note()
+    divisor, dividend = last_question(browser) or (1, 0)
+    before_count = verdicts[-1][1] if verdicts else (0, 0)
+    browser.type(str(dividend // divisor))
+    browser.key("Enter")
+    right = heard(browser, "Giusto!", 30)
+    note()
+    check("a right answer then still counts", right and verdicts[-1][1][0] > before_count[0],
+          spoken(browser))
+    counts = [c for _, c in verdicts]
+    check("the counters only rose", all(a[0] <= b[0] and a[1] <= b[1]
+                                        for a, b in zip(counts, counts[1:])), verdicts)
+    check("no page error and the program never stopped", alive(browser), browser.errors())
+
+    # A tablet: taps during a calm build count after it, as clicks do.
+    try:
+        browser.emulate_touch()
+        check("on a tablet the page starts", start(browser, url))
+        browser.tap(*middle(browser, "CON CALMA"))
+        wait_for(lambda: drawing(browser, "CON CALMA"))
+        browser.tap(*middle(browser, "PER  4"))
+        browser.tap(*middle(browser, "Info"))
+        during = drawing(browser, "CON CALMA")
+        check("taps on a divisor and on Info during a calm build: tapped while drawn", during)
+        check("the divisor's tap counts after the build", heard(browser, "PER  4.", 60),
+              spoken(browser))
+        check("and Info's, its box opening after", heard(browser, CREDIT, 60), spoken(browser))
+        browser.key("Enter")
+        check("the tablet's page goes on", wait_for(lambda: not box_open(browser))
+              and alive(browser), browser.errors())
+    except Unsupported as reason:
+        print(f"SKIP: taps: {reason}")
+finally:
+    browser.close()
+    server.stop()
+
+finish()

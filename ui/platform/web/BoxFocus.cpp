@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Contafila developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/platform/web/BoxFocus.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+namespace {
+
+void onFocusOut(emscripten::val)
+{
+    BoxFocus::focusLeft();
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(contafila_box_focus)
+{
+    emscripten::function("contafilaFocusOut", &onFocusOut);
+}
+
+BoxFocus::BoxFocus(QObject *parent)
+    : QObject(parent)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+    emscripten::val::global("document")
+        .call<void>("addEventListener", emscripten::val("focusout"),
+                    emscripten::val::module_property("contafilaFocusOut"), true);
+}
+
+bool BoxFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    // A box is modal only once it is all shown: whatever another window does meanwhile, the box
+    // ends up on top with the focus.
+    if (event->type() == QEvent::Show && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isModal())
+        QMetaObject::invokeMethod(this, &BoxFocus::takeBack, Qt::QueuedConnection);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::WindowActivate) {
+        const QWidget *box = QApplication::activeModalWidget();
+        auto *window = qobject_cast<QWindow *>(watched);
+        if (box && window && window != box->windowHandle())
+            QMetaObject::invokeMethod(this, &BoxFocus::takeBack, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Once the page has moved the focus (a focusout comes before it lands), the box takes it back if
+// it lost it.
+void BoxFocus::focusLeft()
+{
+    if (!QApplication::activeModalWidget())
+        return;
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    emscripten_async_call(
+        [](void *) {
+            pending = false;
+            takeBack();
+        },
+        nullptr, 0);
+}
+
+void BoxFocus::takeBack()
+{
+    QWidget *box = QApplication::activeModalWidget();
+    if (!box || !box->windowHandle())
+        return;
+    box->raise();
+    box->activateWindow();
+    box->windowHandle()->requestActivate();
+}
