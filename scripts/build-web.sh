@@ -51,20 +51,15 @@ at_commit_time build-web
 cmake --build --preset web --parallel "$(nproc)" --target all "$@"
 echo "$qt" >build-web/qt-prefix
 
-# What a school puts on its web server: the folder CMake installs (packaging/web), and the
-# service worker's list of what is in it.
+# What a school puts on its web server: the folder CMake installs (packaging/web), sealed as one
+# release for the service worker, which keeps it whole.
 source build-web/app-info.sh
 version=$CONTAFILA_VERSION
 stage=build-web/stage/contafila
 rm -rf build-web/stage
 mkdir -p dist
 cmake --install build-web --prefix "$stage" >/dev/null
-# The service worker keeps every file the page loads; its cache is named after their checksum.
-files=$(cd "$stage" && find . -type f ! -path './licences/*' | sed 's|^\./||' | LC_ALL=C sort)
-checksum=$(cd "$stage" && echo "$files" | xargs sha256sum | sha256sum | cut -c1-16)
-list=$( { echo './'; echo "$files"; } | sed 's/.*/"&"/' | paste -sd ',' - | sed 's/,/, /g')
-sed -e "s/@CHECKSUM@/$checksum/" -e "s|@FILES@|$list|" packaging/web/service-worker.js \
-    >"$stage/service-worker.js"
+python3 scripts/lib/web-release.py "$stage" packaging/web/service-worker.js >/dev/null
 zip_file=$PWD/dist/contafila-$version-web.zip
 reproducible_zip build-web/stage "$zip_file"
 echo "dist/$(basename "$zip_file")"

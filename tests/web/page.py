@@ -3,6 +3,7 @@
 """What the web tests share: the release unpacked as a server's folder, where things are on the
 page, and what its live region has said."""
 
+import json
 import os
 import re
 import tempfile
@@ -41,6 +42,7 @@ def page_names():
 
 NAMES = page_names()
 SCREEN, SPEECH, MESSAGE = NAMES["SCREEN_ID"], NAMES["SPEECH_ID"], NAMES["MESSAGE_ID"]
+TOUCH_FIELD = NAMES["TOUCH_FIELD_ID"]
 
 
 def point(name, panel=PANEL):
@@ -97,3 +99,11 @@ CONTROLS_JS = f"""
 
 def controls(browser):
     return browser.evaluate(CONTROLS_JS) or []
+
+
+def element(name):
+    """An expression for the page element Qt keeps for the control a screen reader reads as
+    NAME, in the window or in a box."""
+    return (f"Array.from(document.querySelector('#{SCREEN} #qt-shadow-container').shadowRoot"
+            f".querySelectorAll('button, input')).find(e => (e.getAttribute('aria-label')"
+            f" || e.textContent.trim()) === {json.dumps(name)})")

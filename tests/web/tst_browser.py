@@ -18,8 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import (AT, SCREEN, FROZEN, FROZEN_JS, QUESTION, area, controls, ended,  # noqa: E402
-                  heard, point, spoken, unpacked)
+from page import (AT, SCREEN, FROZEN, FROZEN_JS, QUESTION, TOUCH_FIELD, area, controls,  # noqa: E402
+                  element, ended, heard, point, spoken, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -57,6 +57,13 @@ def face(browser, name):
     image = browser.screenshot(area(name))
     return sum(1 for r, g, b in image.getdata()
                if r > 240 and 170 < g < 215 and 180 < b < 225)
+
+
+def covers(browser, element, at):
+    """Whether the page's ELEMENT (an expression) lies over the point AT."""
+    return browser.evaluate(f"(e => {{ const r = e.getBoundingClientRect(); return r.left <= {at[0]}"
+                            f" && {at[0]} < r.right && r.top <= {at[1]} && {at[1]} < r.bottom; }})"
+                            f"({element})")
 
 
 def window(browser):
@@ -182,6 +189,13 @@ try:
     browser.resize(799, 600)
     check("a viewport narrower than 800 pixels: the panel in its corner",
           wait_for(lambda: browser.screenshot(area("Picture", (0, 0))) == shown))
+    # What the page lays over the window follows it there: a tap on the answer box still brings
+    # up the keyboard, and a screen reader still finds each control where it is drawn.
+    check("the touch field lies over the answer box in the corner",
+          wait_for(lambda: covers(browser, f"document.getElementById('{TOUCH_FIELD}')",
+                                  point("AnswerInside", (0, 0)))))
+    check("and Qt's page element for Info over Info",
+          wait_for(lambda: covers(browser, element("Info"), point("InfoButton", (0, 0)))))
     browser.resize(1024, 768)
     check("and back where it was on a wider one",
           wait_for(lambda: browser.screenshot(area("Picture")) == shown))

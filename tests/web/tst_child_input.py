@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import FROZEN_JS, QUESTION, SCREEN, area, controls, heard, spoken, unpacked  # noqa: E402
+from page import FROZEN_JS, QUESTION, area, controls, element, heard, spoken, unpacked  # noqa: E402
 
 release, language, engine = sys.argv[1:4]
 inputs = int(sys.argv[4]) if len(sys.argv) > 4 else 1000
@@ -26,25 +26,16 @@ seed = int(sys.argv[5]) if len(sys.argv) > 5 else 20270102
 CREDIT = "contafila@example.org  Italia, 2026"
 STOPPED = "si è fermato"
 
-# A page element of Qt's by the name a screen reader reads, in the window or in the box.
-ELEMENT_JS = f"""(name => {{
-  const root = document.querySelector('#{SCREEN} #qt-shadow-container').shadowRoot;
-  return Array.from(root.querySelectorAll('button, input')).find(
-    e => (e.getAttribute('aria-label') || e.textContent.trim()) === name);
-}})"""
-
-
 def middle(browser, name):
     """Where on the page the control named NAME is: Qt lays its page element over it."""
-    x, y = browser.evaluate(f"(() => {{ const r = {ELEMENT_JS}({repr(name)})"
-                            ".getBoundingClientRect(); return [r.x + r.width / 2,"
-                            " r.y + r.height / 2]; })()")
+    x, y = browser.evaluate(f"(r => [r.x + r.width / 2, r.y + r.height / 2])"
+                            f"({element(name)}.getBoundingClientRect())")
     return x, y
 
 
 def press(browser, name):
     """A screen reader's press of the control named NAME: a click on its page element."""
-    browser.evaluate(f"{ELEMENT_JS}({repr(name)}).click()")
+    browser.evaluate(f"{element(name)}.click()")
 
 
 def alive(browser):
@@ -64,6 +55,16 @@ def window(browser):
     x, y, w, h = area("AnswerInside")
     image.paste((0, 0, 0), (x, y, x + w, y + h))
     return image.tobytes()
+
+
+def keep_difference(browser, before):
+    """Where the window differs from BEFORE: both pictures kept in a folder, named."""
+    import tempfile
+    from PIL import Image
+    folder = tempfile.mkdtemp(prefix="contafila-window-")
+    browser.screenshot().save(os.path.join(folder, "now.png"))
+    Image.frombytes("RGB", browser.screenshot().size, before).save(os.path.join(folder, "before.png"))
+    return f"the two pictures: {folder}"
 
 
 def last_question(browser):
@@ -187,21 +188,27 @@ try:
         check(f"{what}: the box is open again", wait_for(
             lambda: box_open(browser) and window(browser) != before), controls(browser))
         browser.key("Enter")
-        check(f"{what}: Enter closes it", wait_for(
-            lambda: not box_open(browser) and window(browser) == before))
+        check(f"{what}: Enter closes it", wait_for(lambda: not box_open(browser)),
+              controls(browser))
+        check(f"{what}: and the window is as it was", wait_for(lambda: window(browser) == before),
+              keep_difference(browser, before))
         check(f"{what}: the page goes on", alive(browser), browser.errors())
 
     # A child's stream: clicks, presses of page elements, taps and keys on every control but
     # ESCI (and E, which ends the program from a button), as fast as the driver sends them.
     rng = random.Random(seed)
-    shown = [f"PER {n:2}" for n in (1, 2, 5, 6, 7, 8, 9, 10)] + ["TUTTE", "FATTO", "Info"]
-    verdicts = []
+    shown = [f"PER {n:2}" for n in range(1, 11)] + ["TUTTE", "FATTO", "Info"]
+    # The verdicts the live region holds at each look, in order: the last few lines only.
+    looks = []
 
     def note():
-        for line in spoken(browser):
-            found = re.search(r"Giuste (\d+), errori (\d+)", line)
-            if found and (not verdicts or verdicts[-1][0] != line):
-                verdicts.append((line, tuple(map(int, found.groups()))))
+        found = [tuple(map(int, m.groups())) for m in
+                 (re.search(r"Giuste (\d+), errori (\d+)", line) for line in spoken(browser)) if m]
+        if found:
+            looks.append(found)
+
+    def latest():
+        return looks[-1][-1] if looks else (0, 0)
 
     kinds = ["click", "press", "key", "key", "key"]
     try:
@@ -221,30 +228,39 @@ try:
             else:
                 (browser.click if kind == "click" else browser.tap)(*middle(browser, name))
         if step % 25 == 0:
-            print(f"  {step} inputs")
+            print(f"  {step} inputs", flush=True)
             note()
-    # The end of the stream: PER 3 then PER 4, which the stream never chose, once all it sent
-    # has been handled.
-    for key in ("Escape", "Escape"):
-        browser.key(key)
-    for name in ("IN FRETTA", "PER  3", "PER  4"):
-        browser.click(*middle(browser, name))
-    settled = wait_for(lambda: (lambda lines: len(lines) >= 2 and lines[-2].startswith("PER  3.")
-                                and lines[-1].startswith("PER  4."))(spoken(browser)), 600)
+    # The end of the stream: a box closed if one is open, the quick pace, and a divisor (4, 3, 4,
+    # … in turn, so that one is not the one chosen already), until its question is the last
+    # thing said: then all the stream sent has been handled (the page keeps it in its order).
+    probes = []
+
+    def probe():
+        divisor = 3 if len(probes) % 2 else 4
+        probes.append(divisor)
+        for key in ("Escape", "Escape"):
+            browser.key(key)
+        for name in ("IN FRETTA", f"PER {divisor:2}"):
+            browser.click(*middle(browser, name))
+        return wait_for(lambda: spoken(browser)[-1].startswith(f"PER {divisor:2}.")
+                        and not box_open(browser), 30)
+
+    settled = wait_for(probe, 600)
     check(f"after {inputs} inputs of a child's (seed {seed}), the page answers and handles the "
           "last of them", settled, spoken(browser))
     note()
     divisor, dividend = last_question(browser) or (1, 0)
-    before_count = verdicts[-1][1] if verdicts else (0, 0)
+    before_count = latest()
     browser.type(str(dividend // divisor))
     browser.key("Enter")
     right = heard(browser, "Giusto!", 30)
     note()
-    check("a right answer then still counts", right and verdicts[-1][1][0] > before_count[0],
+    check("a right answer then still counts", right and latest()[0] > before_count[0],
           spoken(browser))
-    counts = [c for _, c in verdicts]
-    check("the counters only rose", all(a[0] <= b[0] and a[1] <= b[1]
-                                        for a, b in zip(counts, counts[1:])), verdicts)
+    # Within one look, and from each look's last to the next one's.
+    runs = looks + [[look[-1] for look in looks]]
+    check("the counters only rose", all(a[0] <= b[0] and a[1] <= b[1] for run in runs
+                                        for a, b in zip(run, run[1:])), looks)
     check("no page error and the program never stopped", alive(browser), browser.errors())
 
     # A tablet: taps during a calm build count after it, as clicks do.

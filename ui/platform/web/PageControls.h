@@ -32,9 +32,11 @@ private:
     static void updated(QAccessibleEvent *event);
     static void complete(QAccessibleInterface *control);
     static void completeAll(QAccessibleInterface *control);
+    static void placeAll(QAccessibleInterface *control);
 
     static PageControls *s_instance;
     QWidget *m_window;
     QWidget *m_announcer;
     bool m_on = false;
+    bool m_placeQueued = false;
 };

@@ -116,7 +116,7 @@ PageControls::PageControls(QWidget *window, QWidget *announcer)
 {
     s_instance = this;
     QAccessible::installUpdateHandler(&PageControls::updated);
-    window->installEventFilter(this);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 PageControls::~PageControls()
@@ -129,6 +129,20 @@ PageControls::~PageControls()
 // screen reader can come upon Qt's English button, which goes with it.
 bool PageControls::eventFilter(QObject *watched, QEvent *event)
 {
+    // Qt places its elements as they show and leaves them there: they follow the controls
+    // when what holds them moves (the panel, when the screen's width crosses the start-up
+    // rule's) or the window's size changes.
+    if (m_on && !m_placeQueued && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        && watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == m_window) {
+        m_placeQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_placeQueued = false;
+                placeAll(QAccessible::queryAccessibleInterface(m_window));
+            },
+            Qt::QueuedConnection);
+    }
     if (watched == m_window && event->type() == QEvent::Show && !m_on) {
         m_on = true;
         QMetaObject::invokeMethod(
@@ -167,6 +181,25 @@ void PageControls::updated(QAccessibleEvent *event)
         completeAll(control);
     else
         complete(control);
+}
+
+void PageControls::placeAll(QAccessibleInterface *control)
+{
+    if (!control)
+        return;
+    val element = elementOf(control);
+    const QObject *object = control->object();
+    if (!element.isNull() && !element.isUndefined() && object && object->isWidgetType()) {
+        const auto *widget = static_cast<const QWidget *>(object);
+        const QPoint corner = widget->mapTo(widget->window(), QPoint(0, 0));
+        val style = element["style"];
+        style.set("left", val(std::to_string(corner.x()) + "px"));
+        style.set("top", val(std::to_string(corner.y()) + "px"));
+        style.set("width", val(std::to_string(widget->width()) + "px"));
+        style.set("height", val(std::to_string(widget->height()) + "px"));
+    }
+    for (int i = 0; i < control->childCount(); ++i)
+        placeAll(control->child(i));
 }
 
 void PageControls::completeAll(QAccessibleInterface *control)

@@ -130,9 +130,11 @@ bool TouchKeyboard::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
     case QEvent::Move:
     case QEvent::Resize:
-        if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            place();
-        else if (watched == m_edit)
+        // A window, the answer box, or what holds it: the panel moves when the screen's width
+        // crosses the start-up rule's.
+        if (watched->isWidgetType()
+            && (static_cast<QWidget *>(watched)->isWindow() || watched == m_edit
+                || (m_edit && static_cast<QWidget *>(watched)->isAncestorOf(m_edit))))
             place();
         break;
     default:
