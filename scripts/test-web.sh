@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web release (scripts/build-web.sh) and tests it in Chromium, Firefox and WebKitGTK,
 # the three side by side, in an Italian and an English browser, against the Linux build's picture
-# (tests/web/tst_browser.sh), and with Orca reading the page in Chromium and Firefox
+# (tests/web/tst_browser.sh), under a child's input at the worst moments
+# (tests/web/tst_child_input.sh), as a new release over an old one (tests/web/tst_update.sh),
+# and with Orca reading the page in Chromium and Firefox
 # (tests/web/tst_page_reader.sh); checks that the whole release stays within 5 MiB as a server
 # sends it, gzip-compressed, and that the same commit built again from nothing gives the same zip.
 # usage: test-web.sh [browsers | reader]   (one part alone; both when not told: CI runs the
@@ -30,15 +32,29 @@ browsers() {
         status=1
     fi
     logs=$(mktemp -d)
+    # In each language: the browser test and a child's input at the worst moments in each
+    # engine, and a release over another in the two that keep releases offline by themselves
+    # (WebKitGTK's driver cannot take the network away), all side by side.
     for language in it en-US; do
+        runs=()
         for engine in chromium firefox webkit; do
             timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" \
                 "$engine" >"$logs/$engine" 2>&1 &
+            timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" "$language" "$engine" \
+                >"$logs/$engine-input" 2>&1 &
+            runs+=("$engine" "$engine-input")
         done
-        for engine in chromium firefox webkit; do
+        for engine in chromium firefox; do
+            timeout 600 bash tests/web/tst_update.sh "$zip_file" "$language" "$engine" \
+                >"$logs/$engine-update" 2>&1 &
+            runs+=("$engine-update")
+        done
+        for _ in "${runs[@]}"; do
             wait -n || status=1
         done
-        cat "$logs/chromium" "$logs/firefox" "$logs/webkit"
+        for run in "${runs[@]}"; do
+            cat "$logs/$run"
+        done
     done
     rm -rf "$logs"
 }

@@ -167,6 +167,10 @@ class Browser:
     def tap(self, x, y):
         raise Unsupported(f"{self.name} cannot touch")
 
+    def compose(self, text):
+        """TEXT composed by an input method and committed, into the focused field."""
+        raise Unsupported(f"{self.name} has no input method emulation")
+
     def screenshot(self, area=None):
         """The page as an image of PIL, or AREA (x, y, width, height) of it."""
         from PIL import Image
@@ -302,6 +306,11 @@ class Chromium(SocketBrowser):
         self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
 
     def insert_text(self, text):
+        self.send("Input.insertText", text=text)
+
+    def compose(self, text):
+        self.send("Input.imeSetComposition", text=text, selectionStart=len(text),
+                  selectionEnd=len(text))
         self.send("Input.insertText", text=text)
 
     KEYS = {"Enter": ("Enter", 13, "\r"), "Tab": ("Tab", 9, ""), "Escape": ("Escape", 27, ""),

@@ -219,6 +219,8 @@ void TestBehaviour::typing_data()
     QTest::newRow("ctrl+v is a dropped key") << "^V" << "12" << "";
     QTest::newRow("shift+insert pastes") << "+Ins" << "12" << "12";
     QTest::newRow("paste is cut to two characters") << "+Ins" << "$FFF" << "$F";
+    QTest::newRow("a browser's paste comes whole with its text") << "Paste ab" << "12" << "ab";
+    QTest::newRow("a browser's paste is cut to two characters") << "Paste  7x" << "" << " 7";
     // clang-format on
 }
 
@@ -232,6 +234,8 @@ void TestBehaviour::typing()
         QTest::keyClick(m_answer, Qt::Key_V, Qt::ControlModifier);
     else if (typed == "+Ins")
         QTest::keyClick(m_answer, Qt::Key_Insert, Qt::ShiftModifier);
+    else if (typed.startsWith("Paste"))
+        QTest::sendKeyEvent(QTest::Click, m_answer, Qt::Key_Paste, typed.mid(6), Qt::NoModifier);
     else
         for (const QChar c : typed)
             c == '\b' ? QTest::keyClick(m_answer, Qt::Key_Backspace)

@@ -266,6 +266,32 @@ try:
         browser.key("Enter")
         check("what the on-screen keyboard types reaches the answer box",
               heard(browser, "Giusto! Giuste 1, errori 0."), spoken(browser))
+        # A paste is one text, which the answer box takes whole, as Shift+Insert on the desktop:
+        # what is not a number meets the conversion's error box.
+        browser.tap(*point("AnswerInside"))
+        browser.evaluate("(f => { f.value = 'ab'; f.dispatchEvent(new InputEvent('input',"
+                         " {inputType: 'insertFromPaste', data: 'ab', bubbles: true})); })"
+                         "(document.activeElement)")
+        check("a pasted text reaches the answer box whole",
+              wait_for(lambda: browser.evaluate(f"{element('Risposta')}.value") == "ab"),
+              browser.evaluate(f"{element('Risposta')}.value"))
+        browser.key("Enter")
+        check("and FATTO gives the conversion's error box",
+              heard(browser, "'ab' is not a valid integer value."), spoken(browser))
+        browser.key("Enter")
+        check("which Enter closes", wait_for(lambda: not any(
+            c["role"] in ("dialog", "alertdialog") for c in controls(browser))))
+        browser.tap(*point("AnswerInside"))
+        for _ in range(2):
+            browser.key("Backspace")
+        try:
+            browser.compose("2")
+            check("a digit composed by an input method arrives once",
+                  wait_for(lambda: browser.evaluate(f"{element('Risposta')}.value") == "2"),
+                  browser.evaluate(f"{element('Risposta')}.value"))
+            browser.key("Backspace")
+        except Unsupported as reason:
+            print(f"SKIP: composition: {reason}")
         before = window(browser)
         browser.tap(*point("InfoButton"))
         check("a tap on a button acts as a click",

@@ -12,6 +12,7 @@ import os
 import random
 import re
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -216,6 +217,9 @@ try:
         kinds.append("tap")
     except Unsupported as reason:
         print(f"SKIP: taps in the stream: {reason}")
+    # Where each control is, once: nothing moves the window meanwhile.
+    at = {name: middle(browser, name) for name in shown + ["IN FRETTA", "CON CALMA"]}
+    started = time.monotonic()
     for step in range(inputs):
         kind = rng.choice(kinds)
         if kind == "key":
@@ -226,9 +230,9 @@ try:
             if kind == "press":
                 press(browser, name)
             else:
-                (browser.click if kind == "click" else browser.tap)(*middle(browser, name))
+                (browser.click if kind == "click" else browser.tap)(*at[name])
         if step % 25 == 0:
-            print(f"  {step} inputs", flush=True)
+            print(f"  {step} inputs, {time.monotonic() - started:.0f} s", flush=True)
             note()
     # The end of the stream: a box closed if one is open, the quick pace, and a divisor (4, 3, 4,
     # … in turn, so that one is not the one chosen already), until its question is the last

@@ -43,6 +43,13 @@ int AnswerBox::characterOf(const QKeyEvent &event)
 
 void AnswerBox::keyPressEvent(QKeyEvent *event)
 {
+    // A paste that comes with its text (a browser's, which Qt's clipboard does not see) is
+    // inserted as Shift+Insert inserts the clipboard's: whole, past the hook.
+    if (event->key() == Qt::Key_Paste && !event->text().isEmpty()) {
+        insert(event->text());
+        event->accept();
+        return;
+    }
     const int character = characterOf(*event);
     if (character < 0) {
         if (event->modifiers() & Qt::AltModifier)

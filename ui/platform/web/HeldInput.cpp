@@ -36,10 +36,13 @@ HeldInput::~HeldInput()
 }
 
 // While a box is open its loop is the wait, and what the child does goes to the box; Qt keeps
-// it from the window below.
+// it from the window below. Otherwise input waits while a wait is away, and after it, until
+// what was kept before it has been handled: it would overtake that.
 bool HeldInput::holding() const
 {
-    return m_waiting() && !QApplication::activeModalWidget();
+    if (QApplication::activeModalWidget())
+        return false;
+    return m_waiting() || !m_held.isEmpty() || QWindowSystemInterface::windowSystemEventsQueued();
 }
 
 // Taken as the window system hands it to a window, before Qt makes mouse clicks of touches or
@@ -151,7 +154,8 @@ bool HeldInput::release()
 {
     if (m_held.isEmpty())
         return true;
-    if (m_waiting()) {
+    // A box's loop takes what was kept before it opened, as the desktop's does.
+    if (m_waiting() && !QApplication::activeModalWidget()) {
         if (m_retry)
             m_retry();
         return false;

@@ -46,7 +46,8 @@ public:
     // Keeps a press of CONTROL that reached the program another way (a page element of Qt's, as
     // a screen reader presses it) as a click in its middle, in turn with the rest.
     void holdPress(QWidget *control);
-    // Puts what was kept into the window system's queue, unless a wait is still away; false then.
+    // Puts what was kept into the window system's queue, unless a wait other than a box's is
+    // still away; false then.
     bool release();
     int heldCount() const { return int(m_held.size()); }
 

@@ -24,6 +24,7 @@ public:
 
     static void focused();
     static void typed(const QString &text);
+    static void pasted(const QString &text);
     // Whether the key was one of the program's own (Enter, Tab, the arrows, a shortcut).
     static bool pressed(const QString &key, int modifiers);
 

@@ -54,12 +54,30 @@ void onFocus(val)
     TouchKeyboard::focused();
 }
 
-void onInput(val event)
+// What the field holds is taken once a composition is over (a keyboard that composes shows its
+// text in the field meanwhile): taken earlier, its text would come again with the commit.
+void take(val target, bool pasted)
 {
-    val target = event["target"];
     const QString text = QString::fromStdString(target["value"].as<std::string>());
     target.set("value", std::string());
-    TouchKeyboard::typed(text);
+    if (pasted)
+        TouchKeyboard::pasted(text);
+    else
+        TouchKeyboard::typed(text);
+}
+
+void onInput(val event)
+{
+    if (event["isComposing"].as<bool>())
+        return;
+    const std::string kind
+        = event["inputType"].isUndefined() ? std::string() : event["inputType"].as<std::string>();
+    take(event["target"], kind.rfind("insertFromPaste", 0) == 0);
+}
+
+void onCompositionEnd(val event)
+{
+    take(event["target"], false);
 }
 
 void onKeyDown(val event)
@@ -77,6 +95,7 @@ EMSCRIPTEN_BINDINGS(contafila_touch_keyboard)
 {
     emscripten::function("contafilaFieldFocus", &onFocus);
     emscripten::function("contafilaFieldInput", &onInput);
+    emscripten::function("contafilaFieldCompositionEnd", &onCompositionEnd);
     emscripten::function("contafilaFieldKeyDown", &onKeyDown);
 }
 
@@ -103,6 +122,8 @@ TouchKeyboard::TouchKeyboard(QLineEdit *answerBox)
                          val::module_property("contafilaFieldFocus"));
         input.call<void>("addEventListener", val("input"),
                          val::module_property("contafilaFieldInput"));
+        input.call<void>("addEventListener", val("compositionend"),
+                         val::module_property("contafilaFieldCompositionEnd"));
         input.call<void>("addEventListener", val("keydown"),
                          val::module_property("contafilaFieldKeyDown"));
         document["body"].call<void>("appendChild", input);
@@ -214,6 +235,14 @@ void TouchKeyboard::typed(const QString &text)
         const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode();
         sendKey(key, Qt::NoModifier, QString(c));
     }
+}
+
+// A paste is one text, as the desktop's Shift+Insert gives the clipboard's: the answer box takes
+// it whole, so that what is not a number meets the conversion's error as it does there.
+void TouchKeyboard::pasted(const QString &text)
+{
+    if (!text.isEmpty())
+        sendKey(Qt::Key_Paste, Qt::NoModifier, text);
 }
 
 bool TouchKeyboard::pressed(const QString &key, int modifiers)
