@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
 #include <utility>
 
 HeldInput *HeldInput::s_instance = nullptr;
@@ -42,7 +43,13 @@ bool HeldInput::holding() const
 {
     if (QApplication::activeModalWidget())
         return false;
-    return m_waiting() || !m_held.isEmpty() || QWindowSystemInterface::windowSystemEventsQueued();
+    if (m_waiting() || !m_held.isEmpty())
+        return true;
+    // What was put into the queue and is not handled yet; what Qt dropped (a click on a window
+    // below a box) is gone once the queue is empty.
+    if (!m_queued.isEmpty() && !QWindowSystemInterface::windowSystemEventsQueued())
+        m_queued.clear();
+    return !m_queued.isEmpty();
 }
 
 // Taken as the window system hands it to a window, before Qt makes mouse clicks of touches or
@@ -51,6 +58,24 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
 {
     if (!event->spontaneous())
         return false;
+    // What was kept, coming back from the queue, and mouse clicks Qt makes of touches it let
+    // through.
+    if (event->isInputEvent()) {
+        const auto *input = static_cast<QInputEvent *>(event);
+        const Queued queued {input->timestamp(), int(event->type())};
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (m_queued.contains(Queued {queued.timestamp, QEvent::KeyPress}))
+                return false;
+        } else if (m_queued.removeOne(queued)) {
+            return false;
+        }
+        m_lastTimestamp = std::max(m_lastTimestamp, input->timestamp());
+        if (input->device() && input->device()->type() == QInputDevice::DeviceType::TouchScreen
+            && (event->type() == QEvent::MouseButtonPress
+                || event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseMove
+                || event->type() == QEvent::MouseButtonDblClick))
+            return false;
+    }
     const QEvent::Type type = event->type();
     if (type == QEvent::ShortcutOverride) {
         // Taken by the focused control for now, so that no shortcut acts before its key.
@@ -71,6 +96,7 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
         Held held;
         held.window = window;
         held.type = type;
+        held.timestamp = key->timestamp();
         held.key = key->key();
         held.modifiers = key->modifiers();
         held.text = key->text();
@@ -87,6 +113,7 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
         Held held;
         held.window = window;
         held.type = type;
+        held.timestamp = mouse->timestamp();
         held.local = mouse->position();
         held.global = mouse->globalPosition();
         held.buttons = mouse->buttons();
@@ -110,6 +137,7 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
         Held held;
         held.window = window;
         held.type = type;
+        held.timestamp = touch->timestamp();
         held.modifiers = touch->modifiers();
         held.device = touch->pointingDevice();
         held.points = touch->points();
@@ -133,6 +161,7 @@ void HeldInput::holdPress(QWidget *control)
         Held held;
         held.window = top->windowHandle();
         held.type = type;
+        held.timestamp = m_lastTimestamp;
         held.local = local;
         held.global = global;
         held.buttons = type == QEvent::MouseButtonPress ? int(Qt::LeftButton) : 0;
@@ -164,20 +193,21 @@ bool HeldInput::release()
     for (const Held &input : held) {
         if (!input.window)
             continue;
+        m_queued.append(Queued {input.timestamp, input.type});
         const auto type = QEvent::Type(input.type);
         const auto modifiers = Qt::KeyboardModifiers(input.modifiers);
         switch (type) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                input.window, type, input.key, modifiers, input.text, input.autoRepeat,
-                input.count);
+                input.window, input.timestamp, type, input.key, modifiers, input.text,
+                input.autoRepeat, input.count);
             break;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                input.window, input.local, input.global, Qt::MouseButtons(input.buttons),
-                Qt::MouseButton(input.button), type, modifiers);
+                input.window, input.timestamp, input.local, input.global,
+                Qt::MouseButtons(input.buttons), Qt::MouseButton(input.button), type, modifiers);
             break;
         default: {
             QList<QWindowSystemInterface::TouchPoint> points;
@@ -199,7 +229,7 @@ bool HeldInput::release()
                 points.append(touch);
             }
             QWindowSystemInterface::handleTouchEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                input.window, input.device, points, modifiers);
+                input.window, input.timestamp, input.device, points, modifiers);
             break;
         }
         }

@@ -59,6 +59,8 @@ private:
     {
         QPointer<QWindow> window;
         int type = 0;
+        // The window system's time of it, which it comes back from the queue with.
+        quint64 timestamp = 0;
         int modifiers = 0;
         // A key's
         int key = 0;
@@ -81,4 +83,14 @@ private:
     Waiting m_waiting;
     Retry m_retry;
     QList<Held> m_held;
+    // What was put into the queue and has not come back yet, by its time and kind (Qt sends a
+    // move of the same time before a press elsewhere).
+    struct Queued
+    {
+        quint64 timestamp = 0;
+        int type = 0;
+        bool operator==(const Queued &) const = default;
+    };
+    mutable QList<Queued> m_queued;
+    quint64 m_lastTimestamp = 0;
 };
