@@ -67,6 +67,8 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
             if (m_queued.contains(Queued {queued.timestamp, QEvent::KeyPress}))
                 return false;
         } else if (m_queued.removeOne(queued)) {
+            if (event->type() == QEvent::MouseButtonPress)
+                m_pressKept = false;
             return false;
         }
         m_lastTimestamp = std::max(m_lastTimestamp, input->timestamp());
@@ -107,6 +109,8 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: {
+        if (type == QEvent::MouseButtonPress)
+            m_pressKept = holding();
         if (!holding())
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -122,9 +126,11 @@ bool HeldInput::eventFilter(QObject *watched, QEvent *event)
         keep(held);
         return true;
     }
-    // Qt makes a double click again from the press it follows, and moves change nothing the
-    // child sees while the program waits.
+    // Qt makes a double click of a press that follows another soon: kept with its press, and
+    // made again when the press comes back. Moves change nothing the child sees while the
+    // program waits.
     case QEvent::MouseButtonDblClick:
+        return m_pressKept;
     case QEvent::MouseMove:
         return holding();
     case QEvent::TouchBegin:

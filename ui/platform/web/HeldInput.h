@@ -93,4 +93,6 @@ private:
     };
     mutable QList<Queued> m_queued;
     quint64 m_lastTimestamp = 0;
+    // Whether the last press was kept, and with it the double click Qt makes of it.
+    bool m_pressKept = false;
 };
