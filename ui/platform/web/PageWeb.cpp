@@ -26,13 +26,11 @@ namespace {
 // Whether a wait has taken the program's stack away to the browser and not yet brought it back.
 EM_JS(int, stackAway, (), { return Asyncify.currData ? 1 : 0; });
 
-// Qt 6.4's nested loop, suspended with asyncify, is woken by posted events but not by its own
-// timers, so a pause in one would last until the next key. The pause sleeps instead; the
-// browser's callbacks go on meanwhile (paints, timers, input, which HeldInput keeps for after).
-// Only one stack can be away at a time: a click that comes after a box closed, before its loop
-// has returned, runs while that loop's stack is away, and a sleep then would take its place, so
-// that the loop never came back and the page hung (seen on a loaded machine). Such a build is
-// drawn without its pauses.
+// The pause sleeps, its stack away to the browser, whose callbacks go on meanwhile (paints,
+// timers; the child's input, which HeldInput keeps for after). Only one stack can be away at a
+// time: a pause asked for while another wait's is away (a paint Qt asks for then, which starts
+// a staged picture over) is drawn without its pauses. Whether Qt 6.8's own nested loop, which
+// its timers now wake, would do as well is not measured.
 void pause(int milliseconds)
 {
     if (stackAway())
