@@ -32,23 +32,30 @@ browsers() {
         status=1
     fi
     logs=$(mktemp -d)
-    # In each language: the browser test and a child's input at the worst moments in each
-    # engine, and a release over another in the two that keep releases offline by themselves
-    # (WebKitGTK's driver cannot take the network away), all side by side.
-    for language in it en-US; do
+    # In each language the browser test in each engine, side by side; then, in the Italian
+    # browser (what they test does not depend on its language), a child's input at the worst
+    # moments in each engine and a release over another in the two that keep a release offline
+    # by themselves (WebKitGTK's driver cannot take the network away).
+    for language in it en-US it-input; do
         runs=()
         for engine in chromium firefox webkit; do
-            timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila "$language" \
-                "$engine" >"$logs/$engine" 2>&1 &
-            timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" "$language" "$engine" \
-                >"$logs/$engine-input" 2>&1 &
-            runs+=("$engine" "$engine-input")
+            if [ "$language" = it-input ]; then
+                timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" \
+                    >"$logs/$engine-input" 2>&1 &
+                runs+=("$engine-input")
+            else
+                timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila \
+                    "$language" "$engine" >"$logs/$engine" 2>&1 &
+                runs+=("$engine")
+            fi
         done
-        for engine in chromium firefox; do
-            timeout 600 bash tests/web/tst_update.sh "$zip_file" "$language" "$engine" \
-                >"$logs/$engine-update" 2>&1 &
-            runs+=("$engine-update")
-        done
+        if [ "$language" = it-input ]; then
+            for engine in chromium firefox; do
+                timeout 600 bash tests/web/tst_update.sh "$zip_file" it "$engine" \
+                    >"$logs/$engine-update" 2>&1 &
+                runs+=("$engine-update")
+            done
+        fi
         for _ in "${runs[@]}"; do
             wait -n || status=1
         done

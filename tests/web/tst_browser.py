@@ -114,6 +114,14 @@ try:
     check("the eleven divisor items and the two pace items as radio buttons, two groups",
           sorted(sorted(c["name"] for c in g) for g in groups.values())
           == sorted([sorted(divisors), ["CON CALMA", "IN FRETTA"]]), radios)
+    labels = browser.evaluate(
+        f"Array.from(document.querySelector('#{SCREEN} #qt-shadow-container').shadowRoot"
+        ".querySelectorAll('textarea')).filter(e => e.ariaHidden !== 'true' && e.ariaHidden !== true)"
+        ".map(e => [e.textContent.trim(), e.tabIndex, e.getAttribute('role')])")
+    check("the labels are text to read, not fields that Tab stops at",
+          labels and all(t == -1 and r == "paragraph" for _, t, r in labels), labels)
+    check("read in the order of the window's lines", "QUANTE VOLTE 3 E' CONTENUTO NEL 21 ?"
+          in " ".join(" ".join(text.split()) for text, _, _ in labels), labels)
     check("the items chosen at the start are the ones checked",
           sorted(c["name"] for c in radios if c["checked"]) == ["IN FRETTA", "TUTTE"], radios)
 
@@ -162,6 +170,10 @@ try:
           wait_for(lambda: any(c["role"] in ("dialog", "alertdialog")
                                and "contafila@example.org" in c["text"] for c in controls(browser))),
           controls(browser))
+    check("modal to the whole page", browser.evaluate(
+        f"Array.from(document.querySelector('#{SCREEN} #qt-shadow-container').shadowRoot"
+        ".querySelectorAll('[role=dialog], [role=alertdialog]')).some(e => String(e.ariaHidden) !== 'true'"
+        " && e.getAttribute('aria-modal') === 'true')"))
     browser.key("Enter")
     check("OK closes the box", wait_for(lambda: window(browser) == before),
           "the window did not come back as it was")

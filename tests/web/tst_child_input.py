@@ -87,13 +87,19 @@ def drawing(browser, after=None):
 
 
 def calm_then(browser, *actions):
-    """With the calm pace, a new divisor's picture starts, and ACTIONS come while its rows are
-    drawn; true when they all came before it was over."""
-    wait_for(lambda: not drawing(browser), 60)
-    divisor = calm_divisors.pop(0)
-    calm_divisors.append(divisor)
-    browser.click(*middle(browser, divisor))
-    wait_for(lambda: drawing(browser, divisor))
+    """With the calm pace, a new divisor's picture starts, one of five rows or more (five and a
+    half seconds: a loaded machine's driver still sends what it sends within it), and ACTIONS
+    come while its rows are drawn; true when they all came before it was over."""
+    for _ in range(20):
+        wait_for(lambda: not drawing(browser), 60)
+        divisor = calm_divisors.pop(0)
+        calm_divisors.append(divisor)
+        browser.click(*middle(browser, divisor))
+        if not wait_for(lambda: drawing(browser, divisor)):
+            continue
+        found = re.search(r"volte (\d+) è contenuto \D+(\d+)\?", spoken(browser)[-2])
+        if found and int(found.group(2)) // int(found.group(1)) >= 5:
+            break
     for action in actions:
         action()
     return drawing(browser, divisor)

@@ -33,6 +33,10 @@ private:
     static void complete(QAccessibleInterface *control);
     static void completeAll(QAccessibleInterface *control);
     static void placeAll(QAccessibleInterface *control);
+    static void orderAll(QAccessibleInterface *window);
+
+    // How far apart two controls' middles may stand and still be on one line, in pixels.
+    static constexpr int LineTolerance = 12;
 
     static PageControls *s_instance;
     QWidget *m_window;

@@ -16,6 +16,11 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -140,6 +145,7 @@ bool PageControls::eventFilter(QObject *watched, QEvent *event)
             [this] {
                 m_placeQueued = false;
                 placeAll(QAccessible::queryAccessibleInterface(m_window));
+                orderAll(QAccessible::queryAccessibleInterface(m_window));
             },
             Qt::QueuedConnection);
     }
@@ -161,6 +167,7 @@ bool PageControls::eventFilter(QObject *watched, QEvent *event)
                 for (int i = 0; i < buttons["length"].as<int>(); ++i)
                     buttons[i].call<void>("click");
                 completeAll(QAccessible::queryAccessibleInterface(s_instance->m_window));
+                orderAll(QAccessible::queryAccessibleInterface(s_instance->m_window));
             },
             Qt::QueuedConnection);
     }
@@ -181,6 +188,40 @@ void PageControls::updated(QAccessibleEvent *event)
         completeAll(control);
     else
         complete(control);
+}
+
+// A screen reader reads the page in its order, which is the order Qt made its elements in: the
+// question's words came out of their order ("4, QUANTE VOLTE, 8, …"). Each window's elements go
+// in the order of their lines on the screen, left to right on a line.
+void PageControls::orderAll(QAccessibleInterface *window)
+{
+    QList<std::pair<QPoint, val>> elements;
+    std::function<void(QAccessibleInterface *)> collect = [&](QAccessibleInterface *control) {
+        if (!control)
+            return;
+        const val element = elementOf(control);
+        if (!element.isNull() && !element.isUndefined() && control->object()
+            && control->object()->isWidgetType()) {
+            const auto *widget = static_cast<const QWidget *>(control->object());
+            const QPoint centre = widget->mapTo(widget->window(), widget->rect().center());
+            elements.append(
+                {QPoint(widget->mapTo(widget->window(), QPoint(0, 0)).x(), centre.y()), element});
+        }
+        for (int i = 0; i < control->childCount(); ++i)
+            collect(control->child(i));
+    };
+    collect(window);
+    // On one line: centres within half a line of text of each other.
+    std::stable_sort(elements.begin(), elements.end(), [](const auto &a, const auto &b) {
+        if (std::abs(a.first.y() - b.first.y()) > LineTolerance)
+            return a.first.y() < b.first.y();
+        return a.first.x() < b.first.x();
+    });
+    for (auto &[at, element] : elements) {
+        val parent = element["parentElement"];
+        if (!parent.isNull() && !parent.isUndefined())
+            parent.call<void>("appendChild", element);
+    }
 }
 
 void PageControls::placeAll(QAccessibleInterface *control)
@@ -241,6 +282,8 @@ void PageControls::complete(QAccessibleInterface *control)
                      control->role() == QAccessible::AlertMessage ? QStringLiteral("alertdialog")
                                                                   : QStringLiteral("dialog"));
         setAttribute(element, "aria-label", name);
+        // Modal to the whole page, as it is to the program.
+        setAttribute(element, "aria-modal", QStringLiteral("true"));
         QString text = control->text(QAccessible::Description);
         if (const auto *box = qobject_cast<const QMessageBox *>(control->object()))
             text = box->text();
@@ -249,6 +292,11 @@ void PageControls::complete(QAccessibleInterface *control)
     }
     case QAccessible::Button:
         setAttribute(element, "aria-label", name);
+        break;
+    case QAccessible::StaticText:
+        // Qt makes a label a read-only text field that Tab stops at: it is text to read.
+        setAttribute(element, "role", QStringLiteral("paragraph"));
+        element.set("tabIndex", -1);
         break;
     default:
         break;
