@@ -61,8 +61,13 @@ void TestHeldInput::init()
     layout->addWidget(m_picture);
     m_away = false;
     m_retries = 0;
-    m_held = new HeldInput(
-        m_picture, [this] { return m_away; }, [this] { ++m_retries; });
+    const auto away = [this] {
+        return m_away;
+    };
+    const auto retry = [this] {
+        ++m_retries;
+    };
+    m_held = new HeldInput(m_picture, away, retry);
     m_window->resize(300, 200);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));

@@ -86,8 +86,10 @@ void Page::attach(QApplication &)
 
 void Page::attachWindow(QLineEdit *answerBox, Announcer *announcer, PaintBox *picture)
 {
-    new HeldInput(
-        picture, [] { return stackAway() != 0; }, retryReleaseSoon);
+    const auto waiting = [] {
+        return stackAway() != 0;
+    };
+    new HeldInput(picture, waiting, retryReleaseSoon);
     new BoxFocus(picture);
     new PageSpeech(announcer);
     new PageControls(answerBox->window(), announcer);
