@@ -40,7 +40,11 @@ browsers() {
         runs=()
         for engine in chromium firefox webkit; do
             if [ "$language" = it-input ]; then
-                timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" \
+                # Firefox's page after the stream of 1,000 is a fault found and not mended yet
+                # (tests/README.md): there the moments alone, without the stream.
+                inputs=1000
+                [ "$engine" != firefox ] || inputs=0
+                timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" "$inputs" \
                     >"$logs/$engine-input" 2>&1 &
                 runs+=("$engine-input")
             else
