@@ -52,8 +52,12 @@ val elementOf(QAccessibleInterface *control)
     const val root = qtRoot();
     if (root.isNull() || root.isUndefined())
         return val::null();
+    // Qt leaves a closed box's elements in the page, and the next box's have the same ids: the
+    // control's own is the one made last.
     const std::string id = QAccessibleBridgeUtils::accessibleId(control).toStdString();
-    return root.call<val>("getElementById", val(id));
+    const val found = root.call<val>("querySelectorAll", val("[id=\"" + id + "\"]"));
+    const int count = found["length"].as<int>();
+    return count > 0 ? val(found[count - 1]) : val::null();
 }
 
 void setAttribute(val &element, const char *name, const QString &value)
@@ -84,13 +88,22 @@ void onElementEvent(val event)
     if (target.isNull() || target.isUndefined() || target["id"].isUndefined())
         return;
     const QString id = QString::fromStdString(target["id"].as<std::string>());
+    // Qt's own button that turns its elements on has none.
+    if (id.isEmpty())
+        return;
     QAccessibleInterface *control = nullptr;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (window->isVisible()
             && (control = controlWithId(QAccessible::queryAccessibleInterface(window), id)))
             break;
     }
-    if (!control || !control->object() || !control->object()->isWidgetType())
+    // An element left behind by a closed box: Qt would act on a control that is gone.
+    if (!control || !elementOf(control).strictlyEquals(target)) {
+        event.call<void>("stopImmediatePropagation");
+        event.call<void>("preventDefault");
+        return;
+    }
+    if (!control->object() || !control->object()->isWidgetType())
         return;
     auto *widget = static_cast<QWidget *>(control->object());
     const QWidget *box = QApplication::activeModalWidget();
