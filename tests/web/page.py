@@ -42,7 +42,6 @@ def page_names():
 
 NAMES = page_names()
 SCREEN, SPEECH, MESSAGE = NAMES["SCREEN_ID"], NAMES["SPEECH_ID"], NAMES["MESSAGE_ID"]
-TOUCH_FIELD = NAMES["TOUCH_FIELD_ID"]
 
 
 def point(name, panel=PANEL):

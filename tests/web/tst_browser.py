@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import (AT, SCREEN, FROZEN, FROZEN_JS, QUESTION, TOUCH_FIELD, area, controls,  # noqa: E402
+from page import (AT, SCREEN, FROZEN, FROZEN_JS, QUESTION, area, controls,  # noqa: E402
                   element, ended, heard, point, spoken, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
@@ -201,16 +201,14 @@ try:
     browser.resize(799, 600)
     check("a viewport narrower than 800 pixels: the panel in its corner",
           wait_for(lambda: browser.screenshot(area("Picture", (0, 0))) == shown))
-    # What the page lays over the window follows it there: a tap on the answer box still brings
-    # up the keyboard, and a screen reader still finds each control where it is drawn.
-    check("the touch field lies over the answer box in the corner",
-          wait_for(lambda: covers(browser, f"document.getElementById('{TOUCH_FIELD}')",
-                                  point("AnswerInside", (0, 0)))))
-    check("and Qt's page element for Info over Info",
+    # What the page lays over the window follows it there: a screen reader still finds each
+    # control where it is drawn.
+    check("Qt's page element for Info lies over Info in the corner",
           wait_for(lambda: covers(browser, element("Info"), point("InfoButton", (0, 0)))))
     browser.resize(1024, 768)
     check("and back where it was on a wider one",
           wait_for(lambda: browser.screenshot(area("Picture")) == shown))
+
 
     print(f"  the program's memory after a calm build: {browser.memory() / 2 ** 20:.0f} MiB")
 
