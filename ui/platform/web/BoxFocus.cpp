@@ -10,6 +10,7 @@
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
+#include <emscripten/html5.h>
 #include <emscripten/val.h>
 
 namespace {
@@ -40,8 +41,17 @@ bool BoxFocus::eventFilter(QObject *watched, QEvent *event)
     // A box is modal only once it is all shown: whatever another window does meanwhile, the box
     // ends up on top with the focus.
     if (event->type() == QEvent::Show && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->isModal())
+        && static_cast<QWidget *>(watched)->isModal()) {
         QMetaObject::invokeMethod(this, &BoxFocus::takeBack, Qt::QueuedConnection);
+        // And once the page has drawn the frame it shows in: what the page does to the windows'
+        // order as it activates one comes with that frame.
+        emscripten_request_animation_frame(
+            [](double, void *) -> EM_BOOL {
+                takeBack();
+                return EM_FALSE;
+            },
+            nullptr);
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::WindowActivate) {
         const QWidget *box = QApplication::activeModalWidget();
         auto *window = qobject_cast<QWindow *>(watched);

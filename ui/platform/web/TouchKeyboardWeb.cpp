@@ -202,7 +202,7 @@ void TouchKeyboard::place(QWidget *showingBox)
 
 // Once the answer box has lost the focus in the program, the keys go back to the program's
 // window, as they would after a click elsewhere.
-void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
+void TouchKeyboard::focusChanged(QWidget *old, QWidget *now)
 {
     if (old != m_edit || !m_edit)
         return;
@@ -211,7 +211,10 @@ void TouchKeyboard::focusChanged(QWidget *old, QWidget *)
     if (input.isNull() || !active.strictlyEquals(input))
         return;
     input.call<void>("blur");
-    focusWindow(m_edit);
+    // To the window the focus went to: a box that is showing, not yet modal, would otherwise go
+    // under the window below.
+    QWidget *box = now && now->window() != m_edit->window() ? now->window() : nullptr;
+    focusWindow(m_edit, box);
 }
 
 void TouchKeyboard::focused()
