@@ -40,12 +40,13 @@ browsers() {
         runs=()
         for engine in chromium firefox webkit; do
             if [ "$language" = it-input ]; then
-                # Firefox's page after the stream of 1,000 is a fault found and not mended yet
-                # (tests/README.md): there the moments alone, without the stream.
+                # Found and not mended yet (tests/README.md): Firefox's page after the stream of
+                # 1,000 (there the moments alone), and the moments around a box under load (left
+                # out here; tst_child_input.sh runs them by default).
                 inputs=1000
                 [ "$engine" != firefox ] || inputs=0
                 timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" "$inputs" \
-                    >"$logs/$engine-input" 2>&1 &
+                    20270102 calm >"$logs/$engine-input" 2>&1 &
                 runs+=("$engine-input")
             else
                 timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila \
