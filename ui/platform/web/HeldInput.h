@@ -49,7 +49,6 @@ public:
     // Puts what was kept into the window system's queue, unless a wait other than a box's is
     // still away; false then.
     bool release();
-    int heldCount() const { return int(m_held.size()); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
