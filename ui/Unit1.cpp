@@ -89,6 +89,7 @@ TForm1::TForm1(QWidget *parent)
     // In a browser, the page speaks the announcer's sentences, brings the device's keyboard up
     // over the answer box and keeps input for after a calm build; elsewhere nothing.
     Page::attachWindow(Edit1, m_narrator->announcer(), PaintBox1);
+    Page::fitLayout([this](int screenWidth) { return layoutSize(screenWidth); });
     m_caretBlink = new CaretBlink(this);
     m_keyboardPaths = new KeyboardPaths(this, tabOrder, BitBtn1, BitBtnChiudi);
     m_screenCover = new ScreenCover(this, [this](int screenWidth) { placePanel(screenWidth); });
@@ -403,9 +404,21 @@ void TForm1::FormCreate()
     NewExercise();
 }
 
+QPoint TForm1::panelPlace(int screenWidth)
+{
+    return screenWidth < NarrowScreen ? QPoint(0, 0) : QPoint(85, 75);
+}
+
 void TForm1::placePanel(int screenWidth)
 {
-    Panel1->move(screenWidth < NarrowScreen ? QPoint(0, 0) : QPoint(85, 75));
+    Panel1->move(panelPlace(screenWidth));
+}
+
+// What must be on a screen that wide: the panel where it is placed for it, and the line below.
+QSize TForm1::layoutSize(int screenWidth) const
+{
+    const QRect layout = QRect(panelPlace(screenWidth), Panel1->size()) | Label14->geometry();
+    return {layout.right() + 1, layout.bottom() + 1};
 }
 
 void TForm1::RadioGroup1Click()

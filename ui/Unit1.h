@@ -99,7 +99,9 @@ private:
     void PaintBox1Paint();
     void FormCreate();
     // The panel's place for a screen of this width, as start-up chooses it.
+    static QPoint panelPlace(int screenWidth);
     void placePanel(int screenWidth);
+    QSize layoutSize(int screenWidth) const;
     void RadioGroup1Click();
     void RadioGroup2Click();
 

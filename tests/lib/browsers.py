@@ -285,9 +285,9 @@ class Chromium(SocketBrowser):
     def _open(self, url):
         self.send("Page.navigate", url=url)
 
-    def resize(self, width, height, mobile=False):
+    def resize(self, width, height, mobile=False, ratio=1):
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=mobile)
+                  deviceScaleFactor=ratio, mobile=mobile)
 
     def emulate_touch(self):
         self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
@@ -435,13 +435,13 @@ class Firefox(SocketBrowser):
     def _open(self, url):
         self.send("browsingContext.navigate", context=self.context, url=url, wait="none")
 
-    def resize(self, width, height, mobile=False):
+    def resize(self, width, height, mobile=False, ratio=1):
         # A page that has the whole screen has the screen's size: Firefox waits for ever for
         # the size asked. It leaves full screen first.
         self.evaluate("document.fullscreenElement && document.exitFullscreen().then(() => true)",
                       wait=True)
         self.send("browsingContext.setViewport", context=self.context,
-                  viewport={"width": width, "height": height})
+                  viewport={"width": width, "height": height}, devicePixelRatio=ratio)
 
     def emulate_touch(self):
         # Its touch pointers reach the page as a tablet's touches; nothing more to set.
@@ -523,7 +523,13 @@ class WebKit(Browser):
     def _open(self, url):
         self.driver.get(url)
 
-    def resize(self, width, height, mobile=False):
+    def resize(self, width, height, mobile=False, ratio=1):
+        if ratio != 1:
+            raise Unsupported("WebDriver sets no device pixel ratio")
+        # A page that has the whole screen has the screen's size, which the window's frame would
+        # be reckoned from: it leaves full screen first.
+        self.evaluate("document.fullscreenElement ? document.exitFullscreen().then(() => true)"
+                      " : Promise.resolve(true)", wait=True)
         # The window's size is the page's and its frame's together.
         self.driver.set_window_size(width, height)
         inner = self.driver.execute_script("return [innerWidth, innerHeight]")

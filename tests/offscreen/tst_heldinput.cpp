@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <memory>
@@ -85,20 +86,25 @@ void TestHeldInput::send(const QString &input)
 {
     QWindow *window = m_window->windowHandle();
     using Sync = QWindowSystemInterface::SynchronousDelivery;
+    // The window system's pixels, which a scale below 1 (QT_SCALE_FACTOR) makes fewer.
+    const qreal scale = window->devicePixelRatio() / window->handle()->devicePixelRatio();
     for (const QChar c : input) {
         const ulong time = ++m_time;
         if (c == 'b') {
-            const QPointF at = m_button->mapTo(m_window.get(), QPointF(m_button->rect().center()));
-            const QPointF global = m_window->mapToGlobal(at);
+            const QPointF middle(m_button->rect().center());
+            const QPointF centre = m_button->mapTo(m_window.get(), middle);
+            const QPointF at = centre * scale;
+            const QPointF global = m_window->mapToGlobal(centre) * scale;
             QWindowSystemInterface::handleMouseEvent<Sync>(
                 window, time, at, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
             QWindowSystemInterface::handleMouseEvent<Sync>(
                 window, time + 1, at, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease);
             ++m_time;
         } else if (c == 'm') {
-            const QPointF at(5, 190);
-            QWindowSystemInterface::handleMouseEvent<Sync>(
-                window, time, at, m_window->mapToGlobal(at), {}, Qt::NoButton, QEvent::MouseMove);
+            const QPointF away(5, 190);
+            QWindowSystemInterface::handleMouseEvent<Sync>(window, time, away * scale,
+                                                           m_window->mapToGlobal(away) * scale, {},
+                                                           Qt::NoButton, QEvent::MouseMove);
         } else if (c == 'w') {
             m_away = false;
         } else if (c == '^') {

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import (AT, SCREEN, FROZEN, FROZEN_JS, QUESTION, area, controls,  # noqa: E402
+from page import (AT, NAMES, PANEL, SCREEN, FROZEN, FROZEN_JS, QUESTION, area, controls,  # noqa: E402
                   element, ended, heard, point, spoken, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
@@ -207,6 +207,55 @@ try:
           wait_for(lambda: covers(browser, element("Info"), point("InfoButton", (0, 0)))))
     browser.resize(1024, 768)
     check("and back where it was on a wider one",
+          wait_for(lambda: browser.screenshot(area("Picture")) == shown))
+
+    touch_field = NAMES["TOUCH_FIELD_ID"]
+    # Small screens, one after the other as a phone turns: the whole layout shows, scaled down as
+    # one picture, and a click lands on what is drawn under it, as do the page's own elements.
+    for screen, width, height, ratio in (
+            ("a phone upright", 390, 844, 1),
+            ("the phone on its side", 844, 390, 1),
+            ("a window of 1280 x 720 zoomed to 200 %", 640, 360, 2)):
+        try:
+            browser.resize(width, height, ratio=ratio)
+        except Unsupported as reason:
+            print(f"SKIP: {screen}: {reason}")
+            continue
+
+        def drawn():
+            """The main window's box on the page, and its size in the window's own pixels."""
+            return browser.evaluate(
+                f"(c => {{ const r = c.getBoundingClientRect(); return [r.width, r.height,"
+                f" c.width / {ratio}, c.height / {ratio}]; }})(document.querySelector("
+                f"'#{SCREEN} #qt-shadow-container').shadowRoot.querySelector('canvas'))")
+
+        def fits():
+            # A browser's window may not narrow as far as asked (WebKitGTK's stops near 450).
+            page = browser.evaluate("[document.documentElement.clientWidth,"
+                                    " document.documentElement.clientHeight]")
+            shown_w, shown_h, own_w, own_h = drawn()
+            panel = (0, 0) if own_w < 800 else PANEL
+            return (abs(shown_w - page[0]) < 1 and abs(shown_h - page[1]) < 1
+                    and (page[0] < 609 or page[1] < 524) and own_w >= panel[0] + 609
+                    and own_h >= panel[1] + 449)
+        check(f"{screen}: the page shows the whole layout", wait_for(fits), drawn())
+        shown_w, _, own_w, _ = drawn()
+        scale = shown_w / own_w
+        panel = (0, 0) if own_w < 800 else PANEL
+        at = lambda name: tuple(round(c * scale) for c in point(name, panel))
+        check(f"{screen}: Info's page element lies over Info as drawn",
+              wait_for(lambda: covers(browser, element("Info"), at("InfoButton"))))
+        check(f"{screen}: so does the field that brings up a tablet's keyboard",
+              wait_for(lambda: covers(browser, f"document.getElementById('{touch_field}')",
+                                      at("AnswerInside"))))
+        browser.click(*at("InfoButton"))
+        check(f"{screen}: a click on Info as drawn opens the box", wait_for(lambda: any(
+            c["role"] in ("dialog", "alertdialog") for c in controls(browser))))
+        browser.key("Enter")
+        check(f"{screen}: which Enter closes", wait_for(lambda: not any(
+            c["role"] in ("dialog", "alertdialog") for c in controls(browser))))
+    browser.resize(1024, 768)
+    check("and at full size again, the window as it was",
           wait_for(lambda: browser.screenshot(area("Picture")) == shown))
 
 

@@ -25,8 +25,9 @@ public:
     template<class Body> static int run(int &argc, char **argv, Body body)
     {
         refuseUnusableScaleFactor();
-        Page::prepare();
         ClassicLook::prepare();
+        // After the classic look's rounding of Qt's scale, which a page sets for itself.
+        Page::prepare();
         StartUpMessages held(argc, argv);
         QApplication application(argc, argv);
         held.release();

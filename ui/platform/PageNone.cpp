@@ -9,6 +9,8 @@ void Page::attach(QApplication &) { }
 
 void Page::attachWindow(QLineEdit *, Announcer *, PaintBox *) { }
 
+void Page::fitLayout(const std::function<QSize(int)> &) { }
+
 bool Page::endOnceIdle()
 {
     return false;

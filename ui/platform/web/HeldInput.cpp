@@ -13,10 +13,25 @@
 #include <QTouchEvent>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformwindow.h>
 #include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// The window system speaks in the screen's own pixels, which Qt's scale for a small screen
+// (ScreenFit) makes other than the window's; the page's screen starts at its origin.
+qreal nativeScale(const QWindow *window)
+{
+    const QPlatformWindow *platform = window->handle();
+    return platform && platform->devicePixelRatio() > 0
+        ? window->devicePixelRatio() / platform->devicePixelRatio()
+        : 1.0;
+}
+
+} // namespace
 
 HeldInput *HeldInput::s_instance = nullptr;
 
@@ -202,6 +217,7 @@ bool HeldInput::release()
         m_queued.append(Queued {input.timestamp, input.type});
         const auto type = QEvent::Type(input.type);
         const auto modifiers = Qt::KeyboardModifiers(input.modifiers);
+        const qreal scale = nativeScale(input.window);
         switch (type) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
@@ -212,7 +228,7 @@ bool HeldInput::release()
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                input.window, input.timestamp, input.local, input.global,
+                input.window, input.timestamp, input.local * scale, input.global * scale,
                 Qt::MouseButtons(input.buttons), Qt::MouseButton(input.button), type, modifiers);
             break;
         default: {
@@ -227,8 +243,8 @@ bool HeldInput::release()
                 QSizeF size = point.ellipseDiameters();
                 if (size.isEmpty())
                     size = QSizeF(1, 1);
-                touch.area = QRectF(QPointF(), size);
-                touch.area.moveCenter(point.globalPosition());
+                touch.area = QRectF(QPointF(), size * scale);
+                touch.area.moveCenter(point.globalPosition() * scale);
                 touch.normalPosition
                     = QPointF((point.globalPosition().x() - area.left()) / area.width(),
                               (point.globalPosition().y() - area.top()) / area.height());

@@ -22,6 +22,8 @@ class PageControls : public QObject
     Q_OBJECT
 
 public:
+    // The page's scale for the window changed: the elements go where their controls are shown.
+    static void rescaled();
     PageControls(QWidget *window, QWidget *announcer);
     ~PageControls() override;
 

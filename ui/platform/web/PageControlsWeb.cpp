@@ -4,6 +4,7 @@
 #include "ui/platform/web/PageControls.h"
 
 #include "ui/platform/web/HeldInput.h"
+#include "ui/platform/web/PageFit.h"
 #include "ui/platform/web/PageNames.h"
 
 #include <QAccessible>
@@ -237,6 +238,12 @@ void PageControls::orderAll(QAccessibleInterface *window)
     }
 }
 
+void PageControls::rescaled()
+{
+    if (s_instance && s_instance->m_on)
+        placeAll(QAccessible::queryAccessibleInterface(s_instance->m_window));
+}
+
 void PageControls::placeAll(QAccessibleInterface *control)
 {
     if (!control)
@@ -246,11 +253,12 @@ void PageControls::placeAll(QAccessibleInterface *control)
     if (!element.isNull() && !element.isUndefined() && object && object->isWidgetType()) {
         const auto *widget = static_cast<const QWidget *>(object);
         const QPoint corner = widget->mapTo(widget->window(), QPoint(0, 0));
+        const double scale = PageFit::scale();
         val style = element["style"];
-        style.set("left", val(std::to_string(corner.x()) + "px"));
-        style.set("top", val(std::to_string(corner.y()) + "px"));
-        style.set("width", val(std::to_string(widget->width()) + "px"));
-        style.set("height", val(std::to_string(widget->height()) + "px"));
+        style.set("left", val(std::to_string(corner.x() * scale) + "px"));
+        style.set("top", val(std::to_string(corner.y() * scale) + "px"));
+        style.set("width", val(std::to_string(widget->width() * scale) + "px"));
+        style.set("height", val(std::to_string(widget->height() * scale) + "px"));
     }
     for (int i = 0; i < control->childCount(); ++i)
         placeAll(control->child(i));

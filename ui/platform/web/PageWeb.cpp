@@ -8,6 +8,7 @@
 #include "ui/platform/web/BoxFocus.h"
 #include "ui/platform/web/HeldInput.h"
 #include "ui/platform/web/PageControls.h"
+#include "ui/platform/web/PageFit.h"
 #include "ui/platform/web/PageNames.h"
 #include "ui/platform/web/PageSpeech.h"
 #include "ui/platform/web/TouchKeyboard.h"
@@ -73,6 +74,7 @@ void end(void *)
 void Page::prepare()
 {
     qputenv("QT_IM_MODULE", "none");
+    PageFit::prepare();
 }
 
 // A browser gives Qt no fonts of the system's: the window's own travel with it as resources.
@@ -94,6 +96,14 @@ void Page::attachWindow(QLineEdit *answerBox, Announcer *announcer, PaintBox *pi
     new PageSpeech(announcer);
     new PageControls(answerBox->window(), announcer);
     new TouchKeyboard(answerBox);
+}
+
+void Page::fitLayout(const std::function<QSize(int)> &layoutSize)
+{
+    PageFit::follow(layoutSize, [] {
+        TouchKeyboard::rescaled();
+        PageControls::rescaled();
+    });
 }
 
 // The browser calls back once the call stack that asked is over, the handler and any loop it ran.

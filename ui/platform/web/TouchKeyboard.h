@@ -23,6 +23,8 @@ public:
     ~TouchKeyboard() override;
 
     static void focused();
+    // The page's scale for the window changed: the field goes where the answer box is shown now.
+    static void rescaled();
     static void typed(const QString &text);
     static void pasted(const QString &text);
     // Whether the key was one of the program's own (Enter, Tab, the arrows, a shortcut).

@@ -3,6 +3,7 @@
 
 #include "ui/platform/web/TouchKeyboard.h"
 
+#include "ui/platform/web/PageFit.h"
 #include "ui/platform/web/PageNames.h"
 
 #include <QApplication>
@@ -193,11 +194,18 @@ void TouchKeyboard::place(QWidget *showingBox)
     const QPoint screenCorner
         = window && window->screen() ? window->screen()->geometry().topLeft() : QPoint();
     val style = input["style"];
-    style.set("left", val(std::to_string(left + corner.x() - screenCorner.x()) + "px"));
-    style.set("top", val(std::to_string(top + corner.y() - screenCorner.y()) + "px"));
-    style.set("width", val(std::to_string(m_edit->width()) + "px"));
-    style.set("height", val(std::to_string(m_edit->height()) + "px"));
+    const double scale = PageFit::scale();
+    style.set("left", val(std::to_string(left + (corner.x() - screenCorner.x()) * scale) + "px"));
+    style.set("top", val(std::to_string(top + (corner.y() - screenCorner.y()) * scale) + "px"));
+    style.set("width", val(std::to_string(m_edit->width() * scale) + "px"));
+    style.set("height", val(std::to_string(m_edit->height() * scale) + "px"));
     style.set("display", val("block"));
+}
+
+void TouchKeyboard::rescaled()
+{
+    if (s_instance)
+        s_instance->place();
 }
 
 // Once the answer box has lost the focus in the program, the keys go back to the program's
