@@ -86,6 +86,15 @@ class Quiet(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
+        if os.path.isdir(path) and not self.path.split("?")[0].endswith("/"):
+            # The folder's address without its slash, sent on as the README asks of a school's
+            # server: for a year, so that the browser knows the way offline too.
+            self.send_response(301)
+            self.send_header("Location", self.path.split("?")[0] + "/")
+            self.send_header("Cache-Control", "max-age=31536000")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return None
         if os.path.isdir(path):
             path = os.path.join(path, "index.html")
         if not path.endswith(".html") or not os.path.isfile(path) or not self.path.endswith(

@@ -268,6 +268,9 @@ try:
           wait_for(lambda: browser.evaluate(
               "caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
               ".then(l => l.flat().some(r => r.url.endsWith('contafila.wasm')))", wait=True)))
+    # The folder's address without its slash, once online: the server sends it on for a year.
+    browser.open(url.rstrip("/"))
+    check("the address without its slash leads to the page", heard(browser, QUESTION, 120))
     server.stop()
     browser.open(url)
     check("with the network cut, the page starts again", heard(browser, QUESTION, 120),
@@ -275,6 +278,12 @@ try:
     browser.click(*point("AnswerInside"))
     browser.key("e", alt=True)
     check("Alt+E ends the program and the page says so", wait_for(lambda: ended(browser), 20))
+    if engine == "webkit":
+        print("SKIP: offline without the slash: WebKitGTK does not follow a redirect it kept")
+    else:
+        browser.open(url.rstrip("/"))
+        check("offline, the address without its slash starts the page too",
+              heard(browser, QUESTION, 120), browser.evaluate("location.href"))
 
     # An older iPad's Safari has only the prefixed call, which answers with no promise; an
     # iPhone's refuses: the first click asks where it can, and is a click all the same.
