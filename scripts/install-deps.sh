@@ -5,11 +5,12 @@
 # what building and running the program need (debian/control's Build-Depends, and the package's
 # own Depends and Recommends), and with "test" also what the tests need (debian/tests/control's
 # test-suite Depends), with the Italian locale the real-window tests run in (and the American
-# English one for the web's, which start browsers in either language); with "windows" or
-# "web" what building the Windows program and testing it under Wine, or the web release and
-# testing it in Chromium, need (the Depends of windows-build or web-build there), and alone only
-# that. Several kinds at once are installed in one go.
-# usage: install-deps.sh [test] [windows] [web]
+# English one for the web's, which start browsers in either language); with "windows", "web" or
+# "release" what building the Windows program and testing it under Wine, the web release and
+# testing it in the browsers, or making the release's site and testing it on web servers, need
+# (the lists in scripts/packages/), and alone only that. Several kinds at once are installed in
+# one go.
+# usage: install-deps.sh [test] [windows] [web] [release]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 with_tests=false
@@ -17,8 +18,8 @@ cross=()
 for kind in "$@"; do
     case $kind in
     test) with_tests=true ;;
-    windows | web) cross+=("$kind") ;;
-    *) echo "usage: $0 [test] [windows] [web]" >&2; exit 2 ;;
+    windows | web | release) cross+=("$kind") ;;
+    *) echo "usage: $0 [test] [windows] [web] [release]" >&2; exit 2 ;;
     esac
 done
 
@@ -48,7 +49,7 @@ if $with_tests; then
     wanted+=("$(field debian/tests/control "Tests: test-suite" Depends | relations)")
 fi
 for kind in "${cross[@]}"; do
-    wanted+=("$(field debian/tests/control "Tests: $kind-build" Depends | relations)")
+    wanted+=("$(grep -v -e '^#' -e '^ *$' "scripts/packages/$kind" | paste -sd ',' - | relations)")
 done
 
 # Each relation is there when one of its alternatives is installed; debhelper-compat is the
