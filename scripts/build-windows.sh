@@ -13,6 +13,7 @@ source scripts/lib/on-debian13.sh
 source=$PWD
 source scripts/lib/qt-cross.sh
 source scripts/lib/release.sh
+source scripts/lib/msi.sh
 cache=${CONTAFILA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-windows}
 
 bash scripts/install-deps.sh windows
@@ -65,3 +66,8 @@ makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/build-windows/stage/contafila" -
     packaging/windows/contafila.nsi
 touch -d "@$SOURCE_DATE_EPOCH" "$setup"
 echo "dist/$(basename "$setup")"
+# And for a school's computers, the Windows Installer package (its version in three numbers).
+msi=$PWD/dist/contafila-$version-windows-x86_64.msi
+make_msi "$PWD/$stage" "$version.0" "$CONTAFILA_HOME" "$msi"
+touch -d "@$SOURCE_DATE_EPOCH" "$msi"
+echo "dist/$(basename "$msi")"

@@ -15,11 +15,19 @@ export CONTAFILA_QT_PREFIX
 ctest --preset windows -j "$(nproc)"
 source build-windows/app-info.sh
 version=$CONTAFILA_VERSION
+# A package of the next version, with one file more, for the upgrade.
+source scripts/lib/msi.sh
+newer=$(mktemp -d)
+cp -r build-windows/stage/contafila "$newer/stage"
+touch "$newer/stage/new-in-$version.1.txt"
+make_msi "$newer/stage" "$version.1" "$CONTAFILA_HOME" "$newer/contafila.msi"
 for locale in C.UTF-8 it_IT.UTF-8; do
-    echo "The installer in the $locale locale"
+    echo "The installers in the $locale locale"
     LC_ALL=$locale LANG=$locale bash tests/lib/with-xvfb.sh bash tests/windows/tst_installer_windows.sh \
-        "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila
+        "dist/contafila-$version-windows-x86_64-setup.exe" build/app/contafila \
+        "dist/contafila-$version-windows-x86_64.msi" "$newer/contafila.msi"
 done
+rm -rf "$newer"
 
 # Reproducible: the same commit built again from nothing, every file compiled anew, gives the
 # same zip and installer.

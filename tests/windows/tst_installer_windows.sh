@@ -8,10 +8,17 @@
 # first exercise by keys, and the screen is compared with the Linux build's after the same keys:
 # the rows of balls and the smiling face pixel for pixel, the right-answer counter changed. Alt+E
 # ends it with status 0. Each silent uninstall leaves no file, shortcut or registry entry.
-# usage: tst_installer_windows.sh SETUP.exe LINUX_PROGRAM   (inside with-xvfb.sh, 1024 × 768)
+# Then the Windows Installer package as a school's deployment runs it: msiexec installs it
+# silently for every user, the installed program answers the first exercise, a package of a
+# higher version (NEWER.msi, with one more file) replaces it, leaving one entry in the list of
+# installed programs and its own files, and msiexec takes it away, leaving no program file.
+# usage: tst_installer_windows.sh SETUP.exe LINUX_PROGRAM [PACKAGE.msi NEWER.msi]
+#        (inside with-xvfb.sh, 1024 × 768)
 set -uo pipefail
 setup=$(realpath "$1")
 linux_program=$2
+msi=${3:+$(realpath "$3")}
+newer=${4:+$(realpath "$4")}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/desktop-lib.sh"
 source "$here/../lib/private-fontconfig.sh"
@@ -142,4 +149,51 @@ for mode in CurrentUser AllUsers; do
     fi
     check "$mode: a silent uninstall leaves no file, shortcut or registry entry" uninstalled "$mode"
 done
+
+[ -n "$msi" ] || finish
+programs='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+folder="$WINEPREFIX/drive_c/Program Files/Contafila"
+# The entries named Contafila in the list of installed programs, each as its values' lines.
+entries() {
+    wine reg query "$programs" /s 2>/dev/null | tr -d '\r' \
+        | awk '/^HKEY/ { if (entry ~ /DisplayName +REG_SZ +Contafila\n/) printf "%s\n", entry; entry = "" }
+               !/^HKEY/ { entry = entry $0 "\n" }
+               END { if (entry ~ /DisplayName +REG_SZ +Contafila\n/) printf "%s\n", entry }'
+}
+one_entry() {
+    local listed
+    listed=$(entries)
+    [ "$(grep -c 'DisplayName' <<<"$listed")" -eq 1 ] || { echo "$listed"; return 1; }
+    for value in "DisplayVersion *REG_SZ *$1\$" "Publisher *REG_SZ *Contafila developers" \
+        "URLInfoAbout *REG_SZ *https://" "UninstallString"; do
+        grep -q "$value" <<<"$listed" || { echo "no $value in:"; echo "$listed"; return 1; }
+    done
+}
+# package ACTION FILE: msiexec's silent ACTION (/i, /x) of FILE, once every Windows process ends.
+package() {
+    wine msiexec "$1" "$2" /qn >"$work/msiexec.log" 2>&1 && wineserver --wait \
+        || { cat "$work/msiexec.log"; return 1; }
+}
+installed_package() {
+    package /i "$msi" && [ -f "$folder/contafila.exe" ] && [ -f "$folder/platforms/qwindows.dll" ]
+}
+check "msiexec /i /qn installs the package for every user in Program Files" installed_package
+check "it is in the list of installed programs, once, with its version and the home" one_entry 1.0.0
+# Wine makes the package's entry in the Start menu of the user who installed it, not all users'.
+check "with a Start menu entry" test -n "$(find "$WINEPREFIX/drive_c" -name Contafila.lnk)"
+"${frozen[@]}" wine "$folder/contafila.exe" &
+program=$!
+check "the program it installed answers the first exercise" answer '^contafila$' "$work/msi.png"
+xdotool key alt+e
+wait "$program"
+newest=$(msiinfo export "$newer" Property | tr -d '\r' | sed -n 's/^ProductVersion\t//p')
+check "a package of a higher version replaces it silently" package /i "$newer"
+check "leaving one entry, of the higher version" one_entry "$newest"
+check "and the higher version's files" test -f "$folder/new-in-$newest.txt"
+uninstalled_package() {
+    package /x "$newer" || return 1
+    [ -z "$(find "$folder" -type f 2>/dev/null)" ] || { find "$folder" -type f; return 1; }
+    [ -z "$(entries)" ]
+}
+check "msiexec /x /qn leaves no program file and no entry" uninstalled_package
 finish
