@@ -14,6 +14,7 @@ source=$PWD
 source scripts/lib/qt-cross.sh
 source scripts/lib/release.sh
 source scripts/lib/msi.sh
+source scripts/lib/sign.sh
 cache=${CONTAFILA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/contafila-windows}
 
 bash scripts/install-deps.sh windows
@@ -58,16 +59,20 @@ rm -rf build-windows/stage
 mkdir -p dist
 cmake --install build-windows --prefix "$stage" >/dev/null
 find "$stage" -name '*.dll' -o -name '*.exe' | xargs x86_64-w64-mingw32-strip --strip-unneeded
+# Signed where a certificate is given (scripts/lib/sign.sh): the program, the installer, the MSI.
+sign_windows "$stage/contafila.exe"
 zip_file=$PWD/dist/contafila-$version-windows-x86_64.zip
 reproducible_zip build-windows/stage "$zip_file"
 echo "dist/$(basename "$zip_file")"
 setup=$PWD/dist/contafila-$version-windows-x86_64-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$PWD/build-windows/stage/contafila" -DOUTFILE="$setup" \
     packaging/windows/contafila.nsi
+sign_windows "$setup"
 touch -d "@$SOURCE_DATE_EPOCH" "$setup"
 echo "dist/$(basename "$setup")"
 # And for a school's computers, the Windows Installer package (its version in three numbers).
 msi=$PWD/dist/contafila-$version-windows-x86_64.msi
 make_msi "$PWD/$stage" "$version.0" "$CONTAFILA_HOME" "$msi"
+sign_windows "$msi"
 touch -d "@$SOURCE_DATE_EPOCH" "$msi"
 echo "dist/$(basename "$msi")"

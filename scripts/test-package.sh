@@ -40,10 +40,10 @@ check "reprotest: two builds, varied in time, build path, locale, umask and noch
     --vary=environment.variables=DEB_BUILD_OPTIONS=nocheck \
     --store-dir="$work/builds" -s "$work/source/contafila" \
     "dpkg-buildpackage --no-sign -b -j$(nproc)" "../*.deb" -- null
-deb=$(ls "$work"/builds/control/contafila_"${version}"+*_*.deb)
-release=$(. /etc/os-release && echo "$ID$VERSION_ID")
-check "the package's file names the release it was built on" \
-    test "$(basename "$deb")" = "contafila_${version}+${release}_$(dpkg --print-architecture).deb"
+# One package for Debian 12 and 13 and the distributions built on them: the one built on the
+# oldest is the release's (scripts/release.sh).
+deb=$work/builds/control/contafila_${version}_$(dpkg --print-architecture).deb
+check "the package's file is named by its version alone" test -f "$deb"
 # The program's id, as the package's desktop entry is named.
 id=$(dpkg-deb -c "$deb" | sed -n 's|.*/usr/share/applications/\(.*\)\.desktop$|\1|p')
 check "lintian finds no error and no warning" lintian --fail-on error,warning "$deb"

@@ -55,6 +55,19 @@ class Unsupported(Exception):
     """What an engine cannot do, said once in tests/README.md."""
 
 
+def trust_test_ca(database):
+    """The certificate authority a test made (CONTAFILA_TEST_CA, a PEM file), trusted for web
+    sites in the NSS DATABASE folder that Chromium (in its home) and Firefox (its profile) read."""
+    ca = os.environ.get("CONTAFILA_TEST_CA")
+    if not ca:
+        return
+    os.makedirs(database, exist_ok=True)
+    subprocess.run(["certutil", "-N", "-d", f"sql:{database}", "--empty-password"], check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    subprocess.run(["certutil", "-A", "-d", f"sql:{database}", "-n", "Contafila test CA", "-t",
+                    "C,,", "-i", ca], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 class Server:
     """Serves FOLDER over HTTP on 127.0.0.1, on a port the system picks, until stopped; HEAD is
     script put first into each HTML page's head."""
@@ -233,6 +246,9 @@ class Chromium(SocketBrowser):
             flags = [*flags, "--force-renderer-accessibility"]
         # Chromium will not start as root with its sandbox; users are not root.
         sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+        # Chromium reads the certificates it trusts from its home's NSS database.
+        home = os.path.join(self.profile, "home")
+        trust_test_ca(os.path.join(home, ".pki", "nssdb"))
         self.process = subprocess.Popen(
             ["chromium", *[f for f in self.FLAGS if not (screen_reader and f == "--headless")],
              *sandbox, *flags, f"--lang={language}",
@@ -240,7 +256,8 @@ class Chromium(SocketBrowser):
              f"--window-size={width},{height}", f"--user-data-dir={self.profile}",
              "--remote-debugging-port=0", "about:blank"],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            env={**os.environ, "LANGUAGE": language.replace("-", "_")})
+            env={**os.environ, "LANGUAGE": language.replace("-", "_"),
+                 **({"HOME": home} if os.environ.get("CONTAFILA_TEST_CA") else {})})
         port_file = os.path.join(self.profile, "DevToolsActivePort")
         if not wait_for(lambda: os.path.exists(port_file) and open(port_file).read().count("\n"), 60):
             raise RuntimeError("Chromium gave no DevTools port")
@@ -387,6 +404,7 @@ class Firefox(SocketBrowser):
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for name, value in preferences.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        trust_test_ca(self.profile)
         self.process = subprocess.Popen(
             ["firefox-esr", "--profile", self.profile, "--no-remote", "--remote-debugging-port",
              "0", "about:blank"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
