@@ -62,7 +62,7 @@ with socket.socket() as s:
 def project_config(name):
     """The project's configuration, its folder the test's."""
     text = open(os.path.join(top, "packaging", "server", name)).read()
-    path = os.path.join(work, name)
+    path = os.path.join(work, "project-" + name)
     with open(path, "w") as f:
         f.write(text.replace("/var/www/html/contafila", folder))
     return path
@@ -71,7 +71,7 @@ def project_config(name):
 if server_name == "nginx":
     config = os.path.join(work, "nginx.conf")
     with open(config, "w") as f:
-        f.write(f"""daemon off;
+        f.write(f"""
 pid {work}/nginx.pid;
 error_log {work}/error.log;
 events {{}}
@@ -90,7 +90,7 @@ http {{
     }}
 }}
 """)
-    command = ["nginx", "-c", config, "-p", work]
+    command = ["nginx", "-c", config, "-p", work, "-g", "daemon off;"]
 else:
     config = os.path.join(work, "apache2.conf")
     modules = "/usr/lib/apache2/modules"
@@ -130,7 +130,8 @@ Include {project_config("apache2.conf")}
                                  check=True, capture_output=True).stdout.split(b"\0")
     os.environ.update(dict(line.decode().split("=", 1) for line in environment if b"=" in line))
     command = ["apache2", "-f", config, "-DFOREGROUND"]
-server = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+server = subprocess.Popen(command, stdout=subprocess.DEVNULL,
+                          stderr=open(os.path.join(work, "stderr.log"), "w"))
 base = f"https://127.0.0.1:{port}"
 trusting = ssl.create_default_context(cafile=ca)
 
@@ -162,9 +163,12 @@ def answers():
 print(f"{server_name}, HTTPS on 127.0.0.1:{port}, in {engine}")
 browser = None
 try:
-    check(f"{server_name} serves the page over HTTPS", wait_for(answers, 30),
-          open(os.path.join(work, "error.log")).read() if os.path.exists(
-              os.path.join(work, "error.log")) else server.stderr.read1().decode())
+    said = [open(os.path.join(work, name)).read() for name in ("stderr.log", "error.log")
+            if os.path.exists(os.path.join(work, name))]
+    if not check(f"{server_name} serves the page over HTTPS", wait_for(answers, 30),
+                 [line for text in said for line in text.splitlines()
+                  if "already loaded" not in line][-10:]):
+        raise SystemExit(finish())
     program = open(os.path.join(folder, "contafila.wasm"), "rb").read()
     status, headers, body = get("/contafila/contafila.wasm", "br, gzip")
     wanted = "br" if server_name == "apache2" else "gzip"
