@@ -19,9 +19,9 @@ for engine in chromium firefox; do
 done
 bash tests/release/tst_apt.sh "$deb"
 "${root[@]}" bash tests/release/tst_apt.sh "$deb"
-"${root[@]}" bash -c 'apt-get install -y -q "./$0" >/dev/null && autopkgtest \
-    --test-name=installed-program -B "$0" . -- null; status=$?; apt-get remove -y -q contafila \
-    >/dev/null; exit $status' "$deb"
+# The package built on Debian 12, in Debian 13: autopkgtest installs it there and runs its test.
+"${root[@]}" bash -c 'autopkgtest --test-name=installed-program -B "$0" . -- null; status=$?
+    apt-get remove -y -q contafila >/dev/null 2>&1; exit $status' "$deb"
 for server in nginx apache2; do
     for engine in chromium firefox; do
         "${root[@]}" bash tests/release/tst_servers.sh dist/site "$server" "$engine"
