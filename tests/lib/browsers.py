@@ -232,7 +232,8 @@ class Chromium(SocketBrowser):
 
     name = "Chromium"
     # Without the background services Chromium would knock at Google's hosts, which a closed
-    # network refuses many at a time; SwiftShader draws WebGL, which Qt draws with, without a GPU.
+    # network refuses many at a time; SwiftShader gives a page WebGL without a GPU (Qt 6.8 draws
+    # its windows on 2D canvases and needs none, as the test without WebGL shows).
     FLAGS = ["--headless", "--no-first-run", "--disable-background-networking",
              "--disable-component-update", "--disable-sync", "--disable-quic",
              "--disable-features=Translate,MediaRouter", "--use-angle=swiftshader",
@@ -378,8 +379,8 @@ def key_actions(name, alt):
 
 
 class Firefox(SocketBrowser):
-    """Firefox ESR on a profile of its own, in a window on the test's X display (headless, it has
-    no WebGL), over WebDriver BiDi."""
+    """Firefox ESR on a profile of its own, in a window on the test's X display, over WebDriver
+    BiDi."""
 
     name = "Firefox"
     PREFERENCES = {

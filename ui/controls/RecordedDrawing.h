@@ -12,6 +12,9 @@ class QPainter;
 
 // A vector drawing kept as the painter's own commands: its size, then a QPicture, in a data
 // stream. Played back at any size it gives the very pixels of the drawing it was recorded from.
+// Recorded at build time on the build's own system, so that the program needs no SVG renderer
+// where it runs: one Qt module less in each cross build (Windows, the browser), and in the web
+// page's download, whose size has a budget.
 class RecordedDrawing
 {
 public:
