@@ -53,7 +53,16 @@ def window(name):
     return f"{name} {role('frame')}" + ("." if orca43 else "")
 
 
+# With Qt 6.8 the program announces by Qt's announcement event, which Orca says as the sentence
+# alone; before, by a notification shown, which Orca says with its role.
+by_event = tuple(int(n) for n in os.environ["CONTAFILA_QT_VERSION"].split(".")[:2]) >= (6, 8)
+announced_sentences = set()
+
+
 def notification(text):
+    announced_sentences.add(text)
+    if by_event:
+        return (text,)
     return (f"{role('notification')} {text}",) if orca43 else (role("notification"), text)
 
 
@@ -69,6 +78,8 @@ def box_text(text):
 
 def announcements(said):
     """What the announcer was heard to say, in order."""
+    if by_event:
+        return [s for s in said if s in announced_sentences]
     if orca43:
         prefix = role("notification") + " "
         return [s[len(prefix):] for s in said if s.startswith(prefix)]
@@ -165,6 +176,9 @@ check("the instruction once", len(instructions) == 1,
 announced = [a for a in announcements(said) if a != "Quante volte 1 è contenuto nell'8?"]
 check("each announcement once", announced and len(announced) == len(set(announced)),
       f"none heard, or one made twice: {announced!r}")
+if by_event:
+    notified = [s for s in said if s.startswith(role("notification"))]
+    check("each as Qt's announcement, none as a notification shown", not notified, notified)
 
 keys("alt+e")
 try:

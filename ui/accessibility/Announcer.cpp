@@ -3,6 +3,8 @@
 
 #include "ui/accessibility/Announcer.h"
 
+#include <QAccessible>
+
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
 {
@@ -13,10 +15,19 @@ Announcer::Announcer(QWidget *parent)
     hide();
 }
 
-// A screen reader speaks a notification when it shows; the name is set while it is hidden.
-void Announcer::say(const QString &sentence)
+void Announcer::say(const QString &sentence, Urgency urgency)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(window(), sentence);
+    event.setPoliteness(urgency == Urgency::Assertive
+                            ? QAccessible::AnnouncementPoliteness::Assertive
+                            : QAccessible::AnnouncementPoliteness::Polite);
+    QAccessible::updateAccessibility(&event);
+#else
+    // A screen reader speaks a notification when it shows; the name is set while it is hidden.
     hide();
     setAccessibleName(sentence);
     show();
+#endif
+    emit said(sentence, urgency);
 }

@@ -40,11 +40,14 @@ void Narrator::announce()
                         .arg(m_controls.right->Caption(), m_controls.wrong->Caption());
     if (m_questionChanged)
         sentence << question();
+    // A verdict is said at once, over what is being said; the rest waits its turn.
+    using Urgency = Announcer::Urgency;
+    const Urgency urgency = m_verdict != Verdict::None ? Urgency::Assertive : Urgency::Polite;
     m_choice.clear();
     m_verdict = Verdict::None;
     m_questionChanged = false;
     if (!sentence.isEmpty() && m_window->isVisible())
-        m_announcer->say(sentence.join(QLatin1Char(' ')));
+        m_announcer->say(sentence.join(QLatin1Char(' ')), urgency);
 }
 
 // Reached by the keyboard or with the window, the answer box brings the question, the first time

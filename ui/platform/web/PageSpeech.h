@@ -37,6 +37,4 @@ private:
     // What was said and is not yet in the region, and the frames it still waits for.
     static QStringList s_waiting;
     static int s_framesLeft;
-
-    Announcer *m_announcer;
 };

@@ -25,17 +25,15 @@ int PageSpeech::s_framesLeft = 0;
 
 PageSpeech::PageSpeech(Announcer *announcer)
     : QObject(announcer)
-    , m_announcer(announcer)
 {
+    connect(announcer, &Announcer::said, this, [](const QString &sentence) { say(sentence); });
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool PageSpeech::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Show) {
-        if (watched == m_announcer)
-            say(m_announcer->accessibleName());
-        else if (const auto *box = qobject_cast<QMessageBox *>(watched))
+        if (const auto *box = qobject_cast<QMessageBox *>(watched))
             say(box->text());
     } else if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
         // Those who watch the focus describe the control as it comes; what they set is read
