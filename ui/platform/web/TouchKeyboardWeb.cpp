@@ -5,9 +5,9 @@
 
 #include "ui/platform/web/PageFit.h"
 #include "ui/platform/web/PageNames.h"
+#include "ui/platform/web/TouchKeys.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QLineEdit>
 #include <QScreen>
 #include <QWindow>
@@ -243,8 +243,8 @@ void TouchKeyboard::focused()
 void TouchKeyboard::typed(const QString &text)
 {
     for (const QChar c : text) {
-        const int key = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode();
-        sendKey(key, Qt::NoModifier, QString(c));
+        const TouchKeys::Key key = TouchKeys::typed(c);
+        sendKey(key.code, key.modifiers, key.text);
     }
 }
 
@@ -258,34 +258,8 @@ void TouchKeyboard::pasted(const QString &text)
 
 bool TouchKeyboard::pressed(const QString &key, int modifiers)
 {
-    static const QHash<QString, int> named {
-        {QStringLiteral("Enter"), Qt::Key_Return},
-        {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Backspace"), Qt::Key_Backspace},
-        {QStringLiteral("Delete"), Qt::Key_Delete},
-        {QStringLiteral("Escape"), Qt::Key_Escape},
-        {QStringLiteral("ArrowLeft"), Qt::Key_Left},
-        {QStringLiteral("ArrowRight"), Qt::Key_Right},
-        {QStringLiteral("ArrowUp"), Qt::Key_Up},
-        {QStringLiteral("ArrowDown"), Qt::Key_Down},
-        {QStringLiteral("Home"), Qt::Key_Home},
-        {QStringLiteral("End"), Qt::Key_End},
-    };
-    const auto held = Qt::KeyboardModifiers(modifiers);
-    if (const auto found = named.constFind(key); found != named.constEnd()) {
-        int code = *found;
-        if (code == Qt::Key_Tab && held.testFlag(Qt::ShiftModifier))
-            code = Qt::Key_Backtab;
-        const QString text = code == Qt::Key_Return ? QStringLiteral("\r")
-            : code == Qt::Key_Tab                   ? QStringLiteral("\t")
-                                                    : QString();
-        sendKey(code, held, text);
-        return true;
-    }
-    // A letter or digit with Alt or Ctrl is a shortcut; typed alone it arrives as input.
-    if (key.size() == 1 && (held & (Qt::AltModifier | Qt::ControlModifier))) {
-        sendKey(key.at(0).toUpper().unicode(), held, key);
-        return true;
-    }
-    return false;
+    const auto found = TouchKeys::named(key, Qt::KeyboardModifiers(modifiers));
+    if (found)
+        sendKey(found->code, found->modifiers, found->text);
+    return found.has_value();
 }
