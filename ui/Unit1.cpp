@@ -88,6 +88,10 @@ TForm1::TForm1(QWidget *parent)
     m_narrator = new Narrator(this, {Label5, Label7, Label10, Label29, Edit1, PaintBox1});
     // In a browser, the page speaks the announcer's sentences, brings the device's keyboard up
     // over the answer box and keeps input for after a calm build; elsewhere nothing.
+    // Application-wide event filters run newest first: the caret's rest and the keyboard paths,
+    // made after the page's, see each event before them. Input the page keeps during a wait it
+    // takes as the window system hands it to the window, before Qt gives it to a control, so
+    // that the keyboard paths see it only once the wait is back.
     Page::attachWindow(Edit1, m_narrator->announcer(), PaintBox1);
     Page::fitLayout([this](int screenWidth) { return layoutSize(screenWidth); });
     m_caretBlink = new CaretBlink(this);

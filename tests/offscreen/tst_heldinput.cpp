@@ -5,6 +5,8 @@
 // input comes to a window as the window system hands it over, at once, as Qt for WebAssembly
 // hands it; here a wait is "away" when the test says so.
 
+#include "ui/KeyboardPaths.h"
+#include "ui/controls/GlyphButton.h"
 #include "ui/controls/PaintBox.h"
 #include "ui/platform/web/HeldInput.h"
 
@@ -31,6 +33,7 @@ private slots:
     void keptWhileAwayThenHandledInOrder();
     void notReleasedWhileStillAway();
     void aBoxTakesItsInputWhileItsLoopIsTheWait();
+    void enterWaitsFromTheKeyboardPathsToo();
 
 private:
     // Sends INPUT as the browser's callbacks do: each event delivered to the window at once.
@@ -195,6 +198,32 @@ void TestHeldInput::aBoxTakesItsInputWhileItsLoopIsTheWait()
     QCOMPARE(boxField->text(), QStringLiteral("5"));
     box.hide();
     QVERIFY(m_held->holding());
+}
+
+// The window's keyboard paths filter every key the application gets, and are made after the page's
+// keeping of input, as the window makes them (ui/Unit1.cpp): application filters run newest
+// first, yet a key kept while away never reaches them until the wait is back, since it is kept
+// as the window system hands it to the window, before Qt gives it to a control.
+void TestHeldInput::enterWaitsFromTheKeyboardPathsToo()
+{
+    auto *done = new GlyphButton(QStringLiteral("FATTO"), QString(), m_window.get());
+    auto *close = new GlyphButton(QStringLiteral("&ESCI"), QString(), m_window.get());
+    m_window->layout()->addWidget(done);
+    m_window->layout()->addWidget(close);
+    KeyboardPaths paths(m_window.get(), {m_field, done, close}, done, close);
+    QSignalSpy clicked(done, &QPushButton::clicked);
+    m_field->setFocus();
+    QTRY_VERIFY(m_field->hasFocus());
+    m_away = true;
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        m_window->windowHandle(), QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+        QStringLiteral("\r"));
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        m_window->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier,
+        QStringLiteral("\r"));
+    QCOMPARE(clicked.count(), 0);
+    send("^");
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestHeldInput)
