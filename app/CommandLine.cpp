@@ -6,7 +6,7 @@
 #include "ui/platform/AppInfo.h"
 #include "ui/platform/Console.h"
 #include "ui/platform/Desktop.h"
-#include "ui/platform/Translation.h"
+#include "ui/services/Translation.h"
 
 #include <QCommandLineParser>
 #include <QStringList>

@@ -21,10 +21,10 @@
 #include "ui/controls/PicturePainter.h"
 #include "ui/controls/RadioGroup.h"
 #include "ui/platform/Application.h"
-#include "ui/platform/CaretBlink.h"
 #include "ui/platform/CloseRequests.h"
 #include "ui/platform/Page.h"
-#include "ui/platform/ScreenCover.h"
+#include "ui/services/CaretBlink.h"
+#include "ui/services/ScreenCover.h"
 
 #include <QApplication>
 #include <QDir>

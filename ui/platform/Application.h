@@ -5,7 +5,7 @@
 
 #include "ui/controls/ClassicLook.h"
 #include "ui/platform/Page.h"
-#include "ui/platform/StartUpMessages.h"
+#include "ui/services/StartUpMessages.h"
 
 #include <QApplication>
 #include <QRect>

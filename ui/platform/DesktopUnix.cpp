@@ -3,7 +3,7 @@
 
 #include "ui/platform/Desktop.h"
 
-#include "ui/platform/Translation.h"
+#include "ui/services/Translation.h"
 
 #include <cstdlib>
 #include <cstring>

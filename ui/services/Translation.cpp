@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/Translation.h"
+#include "ui/services/Translation.h"
 
 #include <QLocale>
 #include <QTranslator>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/ScreenCover.h"
+#include "ui/services/ScreenCover.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/CaretBlink.h"
+#include "ui/services/CaretBlink.h"
 
 #include <QApplication>
 #include <QEvent>

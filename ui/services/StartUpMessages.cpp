@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Contafila developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/platform/StartUpMessages.h"
+#include "ui/services/StartUpMessages.h"
 
-#include "ui/platform/Translation.h"
+#include "ui/services/Translation.h"
 
 #include <QMessageLogContext>
 #include <QString>
