@@ -27,8 +27,6 @@ windows_path() { echo "Z:${1//\//\\}"; }
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
 export WINEPATH="$(windows_path "$CONTAFILA_QT_PREFIX/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH=$CONTAFILA_QT_PREFIX/plugins
-# Qt 6.4's thread-local regular expression JIT stack can crash at a thread's exit under Wine.
-export QT_ENABLE_REGEXP_JIT=0
 # The offscreen platform reads its fonts from a folder: the classic dialog font and the sans
 # serif that stands for Arial.
 if [ -z "${QT_QPA_FONTDIR:-}" ]; then
