@@ -4,8 +4,9 @@
 project's configuration (packaging/server), over HTTPS with a certificate the test makes and the
 browser trusts, serving the site's app/ folder as /contafila/. Its files come compressed ahead,
 with the types a browser needs and the cache headers under which the service worker sees a new
-release; the address without its slash leads to the page. In a browser of ENGINE the page starts,
-and starts again offline, from either address.
+release; the address without its slash leads to the page. In a browser of ENGINE the page starts
+and is kept whole; a newer release copied over the folder reaches a returning visitor whole; and
+offline the page starts again, from either address.
 usage: tst_servers.py SITE SERVER ENGINE"""
 
 import brotli
@@ -26,6 +27,7 @@ sys.path.insert(0, os.path.join(top, "tests", "web"))
 import browsers  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
 from page import heard  # noqa: E402
+from releases import difference, named_release, next_release, page_release, upload, whole  # noqa: E402
 
 site, server_name, engine = sys.argv[1:4]
 work = tempfile.mkdtemp(prefix="contafila-servers-")
@@ -206,11 +208,27 @@ try:
     check("it keeps the program's files", wait_for(lambda: browser.evaluate(
         "caches.keys().then(k => Promise.all(k.map(n => caches.open(n).then(c => c.keys()))))"
         ".then(l => l.flat().some(r => r.url.endsWith('contafila.wasm')))", wait=True)))
+    check("and keeps this release whole", wait_for(lambda: whole(browser, folder), 120),
+          difference(browser, folder))
+
+    # A newer release copied over the folder, as a school's technician does.
+    newer = next_release(folder, "the next release", compressed=True)
+    upload(newer, folder)
+    browser.open(base + "/contafila/")
+    heard(browser, "Quante volte", 120)
+    check("a returning visitor's browser takes the newer release whole",
+          wait_for(lambda: whole(browser, newer), 120), difference(browser, newer))
+    browser.open(base + "/contafila/")
+    check("and the page after is the newer release's, which starts",
+          wait_for(lambda: page_release(browser) == named_release(newer), 60)
+          and heard(browser, "Quante volte", 120), page_release(browser))
+
     server.terminate()
     server.wait(30)
     check("the server is gone", not answers())
     browser.open(base + "/contafila/")
-    check("offline, the page starts again", heard(browser, "Quante volte", 120))
+    check("offline, the release kept starts again, whole", heard(browser, "Quante volte", 120)
+          and page_release(browser) == named_release(newer) and whole(browser, newer))
     browser.open(base + "/contafila")
     check("and from the address without its slash", heard(browser, "Quante volte", 120),
           browser.evaluate("location.href"))
