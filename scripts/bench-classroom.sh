@@ -7,11 +7,5 @@
 # usage: bench-classroom.sh [N] [ROUNDS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
-fonts=$(mktemp -d)
-trap 'rm -rf "$fonts"' EXIT
-export XDG_RUNTIME_DIR=$fonts/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-source tests/lib/private-fontconfig.sh
-private_fontconfig "$fonts"
+source scripts/lib/bench-setup.sh
 /usr/bin/python3 bench/classroom.py "${1:-10}" "${2:-3}" "$PWD/build/app/contafila" "$PWD/build/bench/bare_window"

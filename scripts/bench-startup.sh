@@ -13,13 +13,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-21}
 idle_runs=${2:-3}
 reference=$(realpath "${3:-build/bench/bare_window}")
-bash scripts/build.sh > /dev/null
-fonts=$(mktemp -d)
-trap 'rm -rf "$fonts"' EXIT
-export XDG_RUNTIME_DIR=$fonts/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-source tests/lib/private-fontconfig.sh
-private_fontconfig "$fonts"
+source scripts/lib/bench-setup.sh
 # The probe pixel is the picture frame's top-left corner on a 1024 × 768 screen; the bare window
 # fills the screen, so the same pixel shows its background once it has painted.
 bash tests/lib/with-xvfb.sh bash -c '

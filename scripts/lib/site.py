@@ -6,14 +6,14 @@ web servers' configuration. The apt repository and the signatures are the releas
 
 usage: site.py SITE VERSION HOME SOURCE_URL WEB.zip SCREENSHOT DOWNLOAD..."""
 
-import gzip
 import hashlib
 import html
 import os
 import shutil
-import subprocess
 import sys
 import zipfile
+
+from compressed import compress_beside
 
 site, version, home, source_url, web_zip, screenshot = sys.argv[1:7]
 # Whether the release script signs the checksums and the apt repository (a release key given).
@@ -46,14 +46,7 @@ with zipfile.ZipFile(web_zip) as z:
 folder = os.path.join(site, "unpacked", os.listdir(os.path.join(site, "unpacked"))[0])
 os.rename(folder, os.path.join(site, "app"))
 os.rmdir(os.path.join(site, "unpacked"))
-for parent, _, names in os.walk(os.path.join(site, "app")):
-    for name in names:
-        path = os.path.join(parent, name)
-        if name.endswith((".png", ".br", ".gz")):
-            continue
-        with open(path, "rb") as f, gzip.GzipFile(path + ".gz", "wb", 9, mtime=0) as out:
-            out.write(f.read())
-        subprocess.run(["brotli", "--best", "--keep", "--force", path], check=True)
+compress_beside(os.path.join(site, "app"))
 
 # The downloads and their checksums, in sha256sum's own format.
 listed = []

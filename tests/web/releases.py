@@ -4,7 +4,6 @@
 made from one as the build seals it, an upload over the live folder, and what the page's service
 worker keeps of a release."""
 
-import gzip
 import hashlib
 import json
 import os
@@ -16,6 +15,8 @@ import tempfile
 import time
 
 top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(top, "scripts", "lib"))
+from compressed import compress_beside  # noqa: E402
 RELEASE_META = re.compile(r'(<meta name="contafila-release" content=")([^"]*)(">)')
 
 
@@ -53,17 +54,9 @@ def next_release(base, mark, keep=(), compressed=False):
                    check=True, stdout=subprocess.DEVNULL)
     for name in keep:
         shutil.copyfile(os.path.join(base, name), os.path.join(folder, name))
-    # A site's release carries each file compressed ahead beside it, as scripts/lib/site.py
-    # makes them.
+    # A site's release carries each file compressed ahead beside it, as the release makes them.
     if compressed:
-        for parent, _, names in os.walk(folder):
-            for name in names:
-                path = os.path.join(parent, name)
-                if name.endswith((".png", ".gz", ".br")):
-                    continue
-                with open(path, "rb") as f, gzip.GzipFile(path + ".gz", "wb", 9, mtime=0) as out:
-                    out.write(f.read())
-                subprocess.run(["brotli", "--best", "--keep", "--force", path], check=True)
+        compress_beside(folder)
     return folder
 
 
