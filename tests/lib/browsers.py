@@ -146,6 +146,10 @@ class Browser:
         self._kept = self.errors()
         self._open(url)
 
+    def lost(self):
+        """Whether the browser itself has gone, its window and its session with it."""
+        return False
+
     def _focus_content(self, middle):
         """The page's area of a browser's window given the keyboard focus, as a person's browser
         gives it to a page opened from the address bar; opened over a driver's protocol, the
@@ -503,6 +507,7 @@ class WebKit(Browser):
 
     def __init__(self, language, width=1024, height=768, screen_reader=False):
         from selenium import webdriver
+        self._arguments = (language, width, height, screen_reader)
         options = webdriver.WebKitGTKOptions()
         options.binary_location = next(
             os.path.join(folder, "MiniBrowser") for folder in
@@ -536,6 +541,24 @@ class WebKit(Browser):
             self.driver.quit()
         except Exception:
             pass
+
+    # Under a build's load its web process now and then ends by a crash of WebKit's own (SIGILL,
+    # from a script's call into WebKit, as a page starts), and MiniBrowser's window and the
+    # session go with it.
+    def lost(self):
+        from selenium.common.exceptions import InvalidSessionIdException
+        try:
+            self.driver.execute_script("return 1")
+        except InvalidSessionIdException:
+            return True
+        except Exception:
+            pass
+        return False
+
+    def restart(self):
+        """A new MiniBrowser for one whose window has gone."""
+        self.close()
+        self.__init__(*self._arguments)
 
     def _evaluate(self, expression, wait):
         from selenium.common.exceptions import JavascriptException

@@ -72,6 +72,22 @@ def heard(browser, sentence, seconds=30):
     return wait_for(lambda: any(sentence in line for line in spoken(browser)), seconds)
 
 
+def started(browser, url, seconds=120):
+    """Opens URL and waits for the window's first question. A browser that goes while the page
+    starts (WebKitGTK's, now and then, by a crash of its own: browsers.WebKit.lost) is started
+    again, once, and the test says so: the page never had the child's input then."""
+    for attempt in (1, 2):
+        browser.open(url)
+        if wait_for(lambda: browser.lost() or any(QUESTION in line for line in spoken(browser)),
+                    seconds) and not browser.lost():
+            return True
+        if attempt == 2 or not browser.lost():
+            return False
+        print(f"NOTE: {browser.name} itself went while the page started; started again")
+        browser.restart()
+    return False
+
+
 def ended(browser):
     return browser.evaluate(f"document.getElementById('{MESSAGE}').style.display === 'block'"
                             f" && document.getElementById('{MESSAGE}').textContent"

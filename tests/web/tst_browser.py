@@ -19,7 +19,7 @@ import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
 from page import (AT, NAMES, PANEL, SCREEN, FROZEN, FROZEN_JS, QUESTION, area, controls,  # noqa: E402
-                  element, ended, heard, point, spoken, unpacked)
+                  element, ended, heard, point, spoken, started, unpacked)
 
 release, program, language, engine = sys.argv[1:5]
 here = os.path.dirname(os.path.abspath(__file__))
@@ -85,7 +85,7 @@ url = f"http://127.0.0.1:{server.port}/contafila/"
 browser = browsers.start(engine, language)
 print(f"In {browser.name}, in {language}")
 try:
-    browser.open(url)
+    first = started(browser, url)
     # "it" may come as "it-IT".
     check(f"the browser's language is {language}",
           browser.evaluate("navigator.language").startswith(language),
@@ -95,8 +95,7 @@ try:
     check("the screen element says what the program is",
           "Contafila" in (browser.evaluate(
               f"document.getElementById('{SCREEN}').getAttribute('aria-label')") or ""))
-    check("the window shows an exercise and says its question", heard(browser, QUESTION, 120),
-          spoken(browser))
+    check("the window shows an exercise and says its question", first, spoken(browser))
 
     # A screen reader on a tablet finds the window's controls, named, with their roles, as a
     # desktop one does, with nothing to switch on first.

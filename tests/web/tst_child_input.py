@@ -21,7 +21,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browsers  # noqa: E402
 from browsers import Server, Unsupported  # noqa: E402
 from harness import check, finish, wait_for  # noqa: E402
-from page import FROZEN_JS, QUESTION, area, controls, element, heard, spoken, unpacked  # noqa: E402
+from page import (FROZEN_JS, area, controls, element, heard, spoken, started,  # noqa: E402
+                  unpacked)
 
 release, language, engine = sys.argv[1:4]
 inputs = int(sys.argv[4]) if len(sys.argv) > 4 else 1000
@@ -108,18 +109,13 @@ def calm_then(browser, *actions):
     return drawing(browser, divisor)
 
 
-def start(browser, url):
-    browser.open(url)
-    return heard(browser, QUESTION, 120)
-
-
 site = unpacked(release)
 server = Server(site, f"Date.now = () => {FROZEN_JS};")
 url = f"http://127.0.0.1:{server.port}/contafila/"
 browser = browsers.start(engine, language)
 print(f"In {browser.name}, in {language}")
 try:
-    check("the page starts", start(browser, url))
+    check("the page starts", started(browser, url))
     browser.click(*middle(browser, "CON CALMA"))
     check("a calm build is drawn", heard(browser, "Ora puoi scrivere il risultato."))
 
@@ -283,7 +279,7 @@ try:
     # A tablet: taps during a calm build count after it, as clicks do.
     try:
         browser.emulate_touch()
-        check("on a tablet the page starts", start(browser, url))
+        check("on a tablet the page starts", started(browser, url))
         browser.tap(*middle(browser, "CON CALMA"))
         wait_for(lambda: drawing(browser, "CON CALMA"))
         browser.tap(*middle(browser, "PER  4"))
