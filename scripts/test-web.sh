@@ -40,13 +40,9 @@ browsers() {
         runs=()
         for engine in chromium firefox webkit; do
             if [ "$language" = it-input ]; then
-                # Found and not mended yet (tests/README.md): the page after the stream of 1,000
-                # in Firefox, and under CI's load in Chromium too (there the moments alone), and
-                # the moments around a box under load (left out here; tst_child_input.sh runs
-                # them by default).
-                inputs=1000
-                [ "$engine" = webkit ] || inputs=0
-                timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" "$inputs" \
+                # Found and not mended yet (tests/README.md): the moments around a box under
+                # load, left out here; tst_child_input.sh runs them by default.
+                timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" 1000 \
                     20270102 calm >"$logs/$engine-input" 2>&1 &
                 runs+=("$engine-input")
             else

@@ -146,6 +146,20 @@ try:
     browser.click(*middle(browser, "IN FRETTA"))
     heard(browser, "IN FRETTA.")
 
+    # A screen reader's press of Info and at once a click on a divisor: the box opens first, as
+    # from a click on Info, and the click on the window below it does nothing. (Qt's own press
+    # acts a tenth of a second later: the divisor came first, then the box.)
+    question = last_question(browser)
+    at_five = middle(browser, "PER  5")
+    press(browser, "Info")
+    browser.click(*at_five)
+    check("Info pressed, then at once a divisor clicked: the box opens", wait_for(
+        lambda: box_open(browser) and CREDIT in spoken(browser)[-1], 60), spoken(browser))
+    browser.key("Enter")
+    check("and Enter closes it", wait_for(lambda: not box_open(browser)))
+    check("the divisor's click came while the box was open: it did nothing",
+          question and last_question(browser) == question, (question, spoken(browser)))
+
     if box_moments:
         # While a box is open, it alone takes input: a second Info, by its page element or by a
         # click, opens nothing, and the box keeps its keys after a click beside it.
@@ -228,7 +242,7 @@ try:
         print(f"SKIP: taps in the stream: {reason}")
     # Where each control is, once: nothing moves the window meanwhile.
     at = {name: middle(browser, name) for name in shown + ["IN FRETTA", "CON CALMA"]}
-    started = time.monotonic()
+    began = time.monotonic()
     for step in range(inputs):
         kind = rng.choice(kinds)
         if kind == "key":
@@ -241,7 +255,7 @@ try:
             else:
                 (browser.click if kind == "click" else browser.tap)(*at[name])
         if step % 25 == 0:
-            print(f"  {step} inputs, {time.monotonic() - started:.0f} s", flush=True)
+            print(f"  {step} inputs, {time.monotonic() - began:.0f} s", flush=True)
             note()
     # The end of the stream: a box closed if one is open, the quick pace, and a divisor (4, 3, 4,
     # … in turn, so that one is not the one chosen already), until its question is the last

@@ -83,6 +83,9 @@ QAccessibleInterface *controlWithId(QAccessibleInterface *control, const QString
 // Qt acts on its page elements' clicks, changes and inputs at once, whatever the program is
 // doing; the window's rules come first: what a box open over the window leaves out does nothing,
 // and what comes while the program waits is a press kept for after the wait, as a click would be.
+// A press of one of the window's buttons or items is always a click in turn with the rest of the
+// child's input: Qt's own press animates a click that acts a tenth of a second later, after
+// whatever came meanwhile (a box opened after the keys that came after Info's press).
 void onElementEvent(val event)
 {
     const val target = event["target"];
@@ -111,13 +114,14 @@ void onElementEvent(val event)
     HeldInput *held = HeldInput::instance();
     const bool boxLeavesOut = box && widget->window() != box;
     const bool waiting = !box && held && held->holding();
-    if (!boxLeavesOut && !waiting)
+    const bool pressed = event["type"].as<std::string>() == "click"
+        && (control->role() == QAccessible::Button || control->role() == QAccessible::RadioButton);
+    const bool inTurn = !box && held && pressed;
+    if (!boxLeavesOut && !waiting && !inTurn)
         return;
     event.call<void>("stopImmediatePropagation");
     event.call<void>("preventDefault");
-    const std::string type = event["type"].as<std::string>();
-    if (waiting && type == "click"
-        && (control->role() == QAccessible::Button || control->role() == QAccessible::RadioButton))
+    if (!boxLeavesOut && pressed)
         held->holdPress(widget);
 }
 
