@@ -57,7 +57,10 @@ changes = {}
 
 def on_name_change(event):
     try:
-        key = (event.source.getRoleName(), event.source.getIndexInParent())
+        # Where it is, its parent's role with it: the labels of two parents may stand at the
+        # same index (the announcer's sentence is a label of its own).
+        key = (event.source.getRoleName(), event.source.getIndexInParent(),
+               event.source.parent.getRoleName())
     except Exception:
         return
     changes[key] = changes.get(key, 0) + 1

@@ -41,10 +41,10 @@ def role(name):
     return Atspi.role_get_localized_name(getattr(Atspi.Role, name.upper().replace(" ", "_")))
 
 
-# Orca 43 says a notification's role and text as one utterance, a radio item's name apart from
-# its state and role, and ends a window's name and a box's text with a full stop; Orca 48 says
-# the role of a notification apart from its text, a radio item as one utterance, and no full
-# stop after a window's name or a box's text. The words are the same.
+# Orca 43 says a radio item's name apart from its state and role, and ends a window's name, a
+# box's text and a notification's role with a full stop; Orca 48 says a radio item as one
+# utterance, and no full stop after them. Both say a notification's role apart from the text
+# in it. The words are the same.
 from orca import orca_platform  # noqa: E402
 orca43 = int(orca_platform.version.split(".")[0]) < 48
 
@@ -63,7 +63,7 @@ def notification(text):
     announced_sentences.add(text)
     if by_event:
         return (text,)
-    return (f"{role('notification')} {text}",) if orca43 else (role("notification"), text)
+    return (role("notification") + ("." if orca43 else ""), text)
 
 
 def radio_item(name, state):
@@ -80,10 +80,8 @@ def announcements(said):
     """What the announcer was heard to say, in order."""
     if by_event:
         return [s for s in said if s in announced_sentences]
-    if orca43:
-        prefix = role("notification") + " "
-        return [s[len(prefix):] for s in said if s.startswith(prefix)]
-    return [b for a, b in zip(said, said[1:]) if a == role("notification")]
+    shown = role("notification") + ("." if orca43 else "")
+    return [b for a, b in zip(said, said[1:]) if a == shown]
 
 
 listener = Listener(log, language)

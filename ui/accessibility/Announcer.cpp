@@ -4,6 +4,7 @@
 #include "ui/accessibility/Announcer.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 Announcer::Announcer(QWidget *parent)
     : QWidget(parent)
@@ -12,6 +13,11 @@ Announcer::Announcer(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("AnnouncementText"));
+    m_text->setGeometry(0, 0, 0, 0);
+#endif
     hide();
 }
 
@@ -24,9 +30,12 @@ void Announcer::say(const QString &sentence, Urgency urgency)
                             : QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 #else
-    // A screen reader speaks a notification when it shows; the name is set while it is hidden.
+    // A screen reader speaks a notification when it shows; the text is set while it is hidden.
+    // It is the text of a label inside, not the notification's name: Orca shows on a braille
+    // display the labels inside a notification that its name does not already hold, and says
+    // them after its name.
     hide();
-    setAccessibleName(sentence);
+    m_text->setText(sentence);
     show();
 #endif
     emit said(sentence, urgency);

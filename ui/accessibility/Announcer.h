@@ -5,9 +5,11 @@
 
 #include <QWidget>
 
+class QLabel;
+
 // Tells a screen reader one sentence at a time. With Qt 6.8 or later it sends Qt's announcement
 // event from the window, which Qt's bridges carry to AT-SPI, UI Automation and macOS; before,
-// it is a notification that shows itself with the sentence as its name. Either way it has no
+// it is a notification that shows itself with the sentence in a label. Either way it has no
 // size, draws nothing and takes no input, so a sighted user never sees it.
 class Announcer : public QWidget
 {
@@ -24,4 +26,9 @@ public:
 signals:
     // Each sentence as it is said, for a page that speaks them itself.
     void said(const QString &sentence, Urgency urgency);
+
+private:
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QLabel *m_text = nullptr;
+#endif
 };
