@@ -184,6 +184,27 @@ try:
             browser.click(*middle(browser, "TUTTE"))
             heard(browser, "TUTTE.")
 
+        # A box opened again and again, a click beside it each time, is each time a dialog with
+        # its text and one button, which Enter closes. (Qt kept the elements of the boxes before
+        # and lost the box's own: after ten or twenty, no dialog was found on the page.)
+        rounds = []
+        for _ in range(25):
+            press(browser, "Info")
+            shown = wait_for(lambda: [c for c in controls(browser)
+                                      if c["role"] in ("dialog", "alertdialog")], 30)
+            buttons = [c for c in controls(browser) if c["name"] == "OK"]
+            rounds.append(bool(shown) and CREDIT in shown[0]["text"] and len(buttons) == 1)
+            if not rounds[-1]:
+                break
+            browser.click(*area("Picture")[:2])
+            browser.key("Enter")
+            if not wait_for(lambda: not box_open(browser), 30):
+                rounds[-1] = False
+                break
+        check("a box opened 25 times, a click beside it each time: each a dialog with its text "
+              "and one button, closed by Enter", all(rounds) and len(rounds) == 25,
+              (len(rounds), controls(browser)))
+
         # A box opened from its page element after a click on the answer box is on top of the window.
         browser.click(*area("AnswerInside")[:2])
         before = window(browser)
