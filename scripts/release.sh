@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Contafila developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes a release, on Debian 12, from this checkout: the Windows program, its installer and its
-# MSI and the web release, built in the Debian 13 root; the one Linux package, built here on the
-# oldest Debian it serves; then dist/site, a static site that any web server serves as it is: the
+# Makes a release, on Debian 12 or 13, from this checkout: the Windows program, its installer and
+# its MSI and the web release, built on Debian 13 (in the Debian 13 root on Debian 12); the one
+# Linux package, built on the oldest Debian it serves, 12 (in the Debian 12 root on Debian 13,
+# scripts/debian-root.sh); then dist/site, a static site that any web server serves as it is: the
 # download page, app/ (the web release, each file compressed ahead beside it), downloads/ (with
 # SHA256SUMS), apt/ (a repository of the package), winget/ (this release's manifests) and
 # server/ (Apache's and nginx's configuration).
@@ -15,13 +16,13 @@ cd "$(dirname "$0")/.."
 source scripts/lib/sign.sh
 source scripts/lib/apt-repo.sh
 this=$(. /etc/os-release && echo "$ID $VERSION_ID")
-if [ "$this" != "debian 12" ]; then
-    echo "release.sh: the release's package is built on Debian 12, the oldest it serves;" \
-        "this is $this" >&2
-    exit 2
-fi
+case $this in
+"debian 12") on13=(bash scripts/debian13-root.sh run) on12=() ;;
+"debian 13") on13=() on12=(bash scripts/debian-root.sh 12 run) ;;
+*) echo "release.sh: a release is made on Debian 12 or 13; this is $this" >&2; exit 2 ;;
+esac
 bash scripts/install-deps.sh release
-bash scripts/debian13-root.sh run bash scripts/install-deps.sh windows web release
+"${on13[@]}" bash scripts/install-deps.sh windows web release
 [ -f build/app-info.sh ] || cmake --preset release >/dev/null
 source build/app-info.sh
 version=$CONTAFILA_VERSION
@@ -47,18 +48,19 @@ if [ -n "${CONTAFILA_CODESIGN_PFX:-}" ]; then
 else
     unsigned+=("the Windows program, installer and MSI (no CONTAFILA_CODESIGN_PFX)")
 fi
-bash scripts/debian13-root.sh run "${signing[@]}" bash scripts/build-windows.sh contafila
+"${on13[@]}" "${signing[@]}" bash scripts/build-windows.sh contafila
 [ -z "${secret:-}" ] || rm -rf "$secret"
-bash scripts/debian13-root.sh run bash scripts/build-web.sh
+"${on13[@]}" bash scripts/build-web.sh
 
-# The Linux package, from the tree as committed, without its tests (CI runs them).
-work=$(mktemp -d)
+# The Linux package, from the tree as committed, without its tests (CI runs them); in the
+# checkout, which the Debian 12 root sees too.
+work=$(mktemp -d "$PWD/build-deb.XXXXXX")
 trap 'rm -rf "$work"; [ -z "${secret:-}" ] || rm -rf "$secret"' EXIT
 mkdir -p "$work/contafila"
 git ls-files -z | xargs -0 cp --parents -t "$work/contafila"
-bash scripts/install-deps.sh
-(cd "$work/contafila" && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --no-sign -b -j"$(nproc)" \
-    >"$work/deb.log" 2>&1) || { tail -n 40 "$work/deb.log"; exit 1; }
+"${on12[@]}" bash -c 'bash scripts/install-deps.sh && cd "$0/contafila" \
+    && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage --no-sign -b -j"$(nproc)"' "$work" \
+    >"$work/deb.log" 2>&1 || { tail -n 40 "$work/deb.log"; exit 1; }
 deb=dist/contafila_${version}_amd64.deb
 cp "$work/contafila_${version}_amd64.deb" "$deb"
 
