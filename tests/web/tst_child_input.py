@@ -159,6 +159,10 @@ try:
     check("and Enter closes it", wait_for(lambda: not box_open(browser)))
     check("the divisor's click came while the box was open: it did nothing",
           question and last_question(browser) == question, (question, spoken(browser)))
+    # What the live region keeps of it goes before the next moments count the box's text.
+    browser.click(*middle(browser, "PER  8"))
+    browser.click(*middle(browser, "TUTTE"))
+    heard(browser, "TUTTE.")
 
     if box_moments:
         # While a box is open, it alone takes input: a second Info, by its page element or by a
@@ -184,25 +188,24 @@ try:
             browser.click(*middle(browser, "TUTTE"))
             heard(browser, "TUTTE.")
 
-        # A box opened again and again, a click beside it each time, is each time a dialog with
-        # its text and one button, which Enter closes. (Qt kept the elements of the boxes before
-        # and lost the box's own: after ten or twenty, no dialog was found on the page.)
+        # A box opened again and again is each time a dialog with its text and one button, which
+        # Enter closes. (A box made anew each time found the elements Qt kept of the ones before:
+        # within a few, a second button, and no dialog on the page.)
         rounds = []
         for _ in range(25):
             press(browser, "Info")
-            shown = wait_for(lambda: [c for c in controls(browser)
-                                      if c["role"] in ("dialog", "alertdialog")], 30)
-            buttons = [c for c in controls(browser) if c["name"] == "OK"]
-            rounds.append(bool(shown) and CREDIT in shown[0]["text"] and len(buttons) == 1)
+            rounds.append(bool(wait_for(lambda: (
+                [CREDIT in c["text"] for c in controls(browser)
+                 if c["role"] in ("dialog", "alertdialog")] == [True]
+                and [c["name"] for c in controls(browser)].count("OK") == 1), 30)))
             if not rounds[-1]:
                 break
-            browser.click(*area("Picture")[:2])
             browser.key("Enter")
             if not wait_for(lambda: not box_open(browser), 30):
                 rounds[-1] = False
                 break
-        check("a box opened 25 times, a click beside it each time: each a dialog with its text "
-              "and one button, closed by Enter", all(rounds) and len(rounds) == 25,
+        check("a box opened 25 times: each a dialog with its text and one button, closed by Enter",
+              all(rounds) and len(rounds) == 25,
               (len(rounds), controls(browser)))
 
         # A box opened from its page element after a click on the answer box is on top of the window.

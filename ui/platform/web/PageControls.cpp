@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
-#include <QPointer>
 #include <QWidget>
 #include <QtGui/private/qaccessiblebridgeutils_p.h>
 #include <QtGui/private/qguiapplication_p.h>
@@ -203,61 +202,10 @@ void PageControls::updated(QAccessibleEvent *event)
     QAccessibleInterface *control = event->accessibleInterface();
     if (!control)
         return;
-    if (event->type() == QAccessible::ObjectShow) {
-        if (control->role() == QAccessible::Dialog || control->role() == QAccessible::AlertMessage) {
-            tidyBox(control);
-            // And once its controls have shown too.
-            if (QObject *object = control->object()) {
-                QMetaObject::invokeMethod(
-                    s_instance,
-                    [box = QPointer<QObject>(object)] {
-                        if (!box || !box->isWidgetType()
-                            || !static_cast<QWidget *>(box.data())->isVisible())
-                            return;
-                        QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(box);
-                        tidyBox(shown);
-                        completeAll(shown);
-                    },
-                    Qt::QueuedConnection);
-            }
-        }
+    if (event->type() == QAccessible::ObjectShow)
         completeAll(control);
-    } else {
+    else
         complete(control);
-    }
-}
-
-// A box is made anew each time, often where the last one was, and Qt's elements are known by
-// where their controls are: a box shown again may find the elements Qt kept of an earlier one
-// (one of each button more each time) and its own element gone with that box's window, so that
-// a screen reader found no box. What was left is taken away, and a box without its element gets
-// one, among its controls' elements.
-void PageControls::tidyBox(QAccessibleInterface *box)
-{
-    const val root = qtRoot();
-    if (root.isNull() || root.isUndefined())
-        return;
-    val container = val::null();
-    std::function<void(QAccessibleInterface *)> tidy = [&](QAccessibleInterface *control) {
-        if (!control)
-            return;
-        const std::string id = QAccessibleBridgeUtils::accessibleId(control).toStdString();
-        const val found = root.call<val>("querySelectorAll", val("[id=\"" + id + "\"]"));
-        const int count = found["length"].as<int>();
-        for (int i = 0; i + 1 < count; ++i)
-            val(found[i]).call<void>("remove");
-        if (count > 0 && control != box && container.isNull())
-            container = val(found[count - 1])["parentElement"];
-        for (int i = 0; i < control->childCount(); ++i)
-            tidy(control->child(i));
-    };
-    tidy(box);
-    const val own = elementOf(box);
-    if ((own.isNull() || own.isUndefined()) && !container.isNull() && !container.isUndefined()) {
-        val element = val::global("document").call<val>("createElement", val("div"));
-        element.set("id", val(QAccessibleBridgeUtils::accessibleId(box).toStdString()));
-        container.call<void>("appendChild", element);
-    }
 }
 
 // A screen reader reads the page in its order, which is the order Qt made its elements in: the

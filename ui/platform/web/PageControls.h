@@ -33,7 +33,6 @@ protected:
 private:
     static void updated(QAccessibleEvent *event);
     static void complete(QAccessibleInterface *control);
-    static void tidyBox(QAccessibleInterface *box);
     static void completeAll(QAccessibleInterface *control);
     static void placeAll(QAccessibleInterface *control);
     static void orderAll(QAccessibleInterface *window);
