@@ -164,6 +164,29 @@ try:
     browser.click(*middle(browser, "TUTTE"))
     heard(browser, "TUTTE.")
 
+    # A box opened again and again is each time a dialog with its text and one button, which
+    # Enter closes. (A box made anew each time found the elements Qt kept of the ones before:
+    # within a few, a second button, and no dialog on the page.)
+    rounds = []
+    for _ in range(25):
+        press(browser, "Info")
+        rounds.append(bool(wait_for(lambda: (
+            [CREDIT in c["text"] for c in controls(browser)
+             if c["role"] in ("dialog", "alertdialog")] == [True]
+            and [c["name"] for c in controls(browser)].count("OK") == 1), 30)))
+        if not rounds[-1]:
+            break
+        browser.key("Enter")
+        if not wait_for(lambda: not box_open(browser), 30):
+            rounds[-1] = False
+            break
+    check("a box opened 25 times: each a dialog with its text and one button, closed by Enter",
+          all(rounds) and len(rounds) == 25,
+          (len(rounds), controls(browser)))
+    browser.click(*middle(browser, "PER  8"))
+    browser.click(*middle(browser, "TUTTE"))
+    heard(browser, "TUTTE.")
+
     if box_moments:
         # While a box is open, it alone takes input: a second Info, by its page element or by a
         # click, opens nothing, and the box keeps its keys after a click beside it.
@@ -187,26 +210,6 @@ try:
             browser.click(*middle(browser, "PER  8"))
             browser.click(*middle(browser, "TUTTE"))
             heard(browser, "TUTTE.")
-
-        # A box opened again and again is each time a dialog with its text and one button, which
-        # Enter closes. (A box made anew each time found the elements Qt kept of the ones before:
-        # within a few, a second button, and no dialog on the page.)
-        rounds = []
-        for _ in range(25):
-            press(browser, "Info")
-            rounds.append(bool(wait_for(lambda: (
-                [CREDIT in c["text"] for c in controls(browser)
-                 if c["role"] in ("dialog", "alertdialog")] == [True]
-                and [c["name"] for c in controls(browser)].count("OK") == 1), 30)))
-            if not rounds[-1]:
-                break
-            browser.key("Enter")
-            if not wait_for(lambda: not box_open(browser), 30):
-                rounds[-1] = False
-                break
-        check("a box opened 25 times: each a dialog with its text and one button, closed by Enter",
-              all(rounds) and len(rounds) == 25,
-              (len(rounds), controls(browser)))
 
         # A box opened from its page element after a click on the answer box is on top of the window.
         browser.click(*area("AnswerInside")[:2])
