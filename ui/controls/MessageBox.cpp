@@ -18,20 +18,23 @@ MessageBox::MessageBox(QMessageBox::Icon icon, const QString &title, const QStri
     setEscapeButton(QMessageBox::Ok);
 }
 
-// One box for each window, kept and shown again: in a browser Qt 6.8 knows a control's page
-// elements by where the control is, keeps those of a control that is gone, and a box made anew
-// where the last one was found them (no box on the page for a screen reader, the buttons of the
-// boxes before it, one more each time).
+bool MessageBox::s_kept = false;
+
+void MessageBox::keepOnePerWindow(bool kept)
+{
+    s_kept = kept;
+}
+
 QRect MessageBox::show(QMessageBox::Icon icon, const QString &title, const QString &text,
                        QWidget *parent)
 {
     MessageBox *box = nullptr;
-    if (parent)
+    if (parent && s_kept)
         box = parent->findChild<MessageBox *>(QStringLiteral("MessageBox"),
                                               Qt::FindDirectChildrenOnly);
     // A box asked for while the window's own is open (or with no window) is one of its own.
     std::unique_ptr<MessageBox> once;
-    if (!parent || (box && box->isVisible())) {
+    if (!parent || !s_kept || (box && box->isVisible())) {
         once = std::make_unique<MessageBox>(icon, title, text, parent);
         box = once.get();
     } else if (!box) {

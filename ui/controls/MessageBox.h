@@ -23,7 +23,14 @@ public:
     // Shows the box, waits until it is closed, and tells where on the screen it stood.
     static QRect show(QMessageBox::Icon icon, const QString &title, const QString &text,
                       QWidget *parent);
+    // Whether each window keeps one box and shows it again, its text changed, rather than
+    // making one each time (where a screen reader keeps what a box it saw said, as Orca does,
+    // a box shown again would be read with its old text).
+    static void keepOnePerWindow(bool kept);
 
 protected:
     void showEvent(QShowEvent *event) override;
+
+private:
+    static bool s_kept;
 };

@@ -4,6 +4,7 @@
 #include "ui/platform/Page.h"
 
 #include "ui/accessibility/Announcer.h"
+#include "ui/controls/MessageBox.h"
 #include "ui/controls/PaintBox.h"
 #include "ui/platform/web/BoxFocus.h"
 #include "ui/platform/web/HeldInput.h"
@@ -84,6 +85,10 @@ void Page::attach(QApplication &)
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
     PaintBox::setPause(pause);
+    // Qt 6.8 knows a control's page elements by where the control is and keeps those of a
+    // control that is gone: a box made anew where the last one was found them, and lost its own
+    // (no box on the page for a screen reader; the buttons of the boxes before it).
+    MessageBox::keepOnePerWindow(true);
 }
 
 void Page::attachWindow(QLineEdit *answerBox, Announcer *announcer, PaintBox *picture)
