@@ -20,11 +20,30 @@ void onFocusOut(emscripten::val)
     BoxFocus::focusLeft();
 }
 
+// A press on a window the box blocks would move the page's focus off the box, to the page itself
+// where that window takes none (Chromium): the keys that came before the box took it back went
+// nowhere (Enter straight after a click beside the box did not close it). The press keeps the
+// focus where it is; Qt has its pointer events all the same, and leaves them to the box.
+void onMouseDown(emscripten::val event)
+{
+    if (!QApplication::activeModalWidget())
+        return;
+    const emscripten::val path = event.call<emscripten::val>("composedPath");
+    if (path["length"].as<int>() == 0)
+        return;
+    const emscripten::val target = path[0];
+    if (target["closest"].isUndefined())
+        return;
+    if (!target.call<emscripten::val>("closest", emscripten::val(".qt-window.blocked")).isNull())
+        event.call<void>("preventDefault");
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(contafila_box_focus)
 {
     emscripten::function("contafilaFocusOut", &onFocusOut);
+    emscripten::function("contafilaMouseDown", &onMouseDown);
 }
 
 BoxFocus::BoxFocus(QObject *parent)
@@ -34,6 +53,9 @@ BoxFocus::BoxFocus(QObject *parent)
     emscripten::val::global("document")
         .call<void>("addEventListener", emscripten::val("focusout"),
                     emscripten::val::module_property("contafilaFocusOut"), true);
+    emscripten::val::global("document")
+        .call<void>("addEventListener", emscripten::val("mousedown"),
+                    emscripten::val::module_property("contafilaMouseDown"), true);
 }
 
 bool BoxFocus::eventFilter(QObject *watched, QEvent *event)

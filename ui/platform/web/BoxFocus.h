@@ -6,9 +6,11 @@
 #include <QObject>
 
 // A box is modal to the whole page. Qt keeps the window below from the child's clicks while a
-// box is open, but a click there still gives that window the page's focus, and with it the keys
-// the box should have (Enter and Esc close it), and a window activated over a box hides it. Here
-// the box takes its focus back, above everything, whenever another window would have it.
+// box is open, but a click there still takes the page's focus from the box (to that window, or
+// to the page itself), and with it the keys the box should have (Enter and Esc close it), and a
+// window activated over a box hides it. Here a press on a window the box blocks leaves the
+// page's focus where it is, and the box takes its focus back, above everything, whenever
+// another window would have it.
 class BoxFocus : public QObject
 {
     Q_OBJECT
