@@ -40,10 +40,8 @@ browsers() {
         runs=()
         for engine in chromium firefox webkit; do
             if [ "$language" = it-input ]; then
-                # Found and not mended yet (tests/README.md): the moments around a box under
-                # load, left out here; tst_child_input.sh runs them by default.
                 timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" 1000 \
-                    20270102 calm >"$logs/$engine-input" 2>&1 &
+                    20270102 >"$logs/$engine-input" 2>&1 &
                 runs+=("$engine-input")
             else
                 timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila \

@@ -6,8 +6,7 @@ tablet's screen reader makes them) while a calm picture is drawn, while a box op
 closes, twice and at once; then a seeded stream of a child's input on every control. The page
 must never stop or freeze, a box must stay the one thing that takes input while it is open, and
 what comes during a calm build must count after it, as on the desktop.
-With MOMENTS "calm", the moments around a box are left out: under load they fail now and then
-(tests/README.md), and test-web.sh runs them so until that is mended.
+With MOMENTS "calm", the moments around a box are left out, for a quicker look.
 usage: tst_child_input.py RELEASE.zip LANGUAGE ENGINE [INPUTS] [SEED] [MOMENTS]"""
 
 import os
