@@ -52,9 +52,9 @@ def table(path, cells=None):
         found = re.match(r"\s*char\s+(\S+)\s+\(([1-8 ]*)\)", line)
         if not found:
             continue
-        spec, dots = found.groups()
-        escaped = re.fullmatch(r"\\[xX]([0-9A-Fa-f]{2})|\\[uU]([0-9A-Fa-f]{4,8})", spec)
-        character = chr(int(escaped.group(1) or escaped.group(2), 16)) if escaped else spec
+        written, dots = found.groups()
+        escaped = re.fullmatch(r"\\[xX]([0-9A-Fa-f]{2})|\\[uU]([0-9A-Fa-f]{4,8})", written)
+        character = chr(int(escaped.group(1) or escaped.group(2), 16)) if escaped else written
         if len(character) == 1:
             cells.setdefault(character, "".join(sorted(dots.replace(" ", ""))))
     return cells
@@ -139,12 +139,7 @@ if language.startswith("it"):
           os.path.basename(table_path) == "it.ttb", table_path)
 
 keys("alt+e")
-try:
-    status = app.wait(timeout=30)
-except subprocess.TimeoutExpired:
-    app.kill()
-    status = "none: it was still running"
-check("the program ends with status 0", status == 0, f"it ended with status {status}")
+harness.ends_with_status_0(app)
 if harness.failed:
     print(f"Shown, all in all: {[text for text, _ in lines()]!r}")
 harness.finish()

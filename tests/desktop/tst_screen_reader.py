@@ -179,12 +179,7 @@ if by_event:
     check("each as Qt's announcement, none as a notification shown", not notified, notified)
 
 keys("alt+e")
-try:
-    status = app.wait(timeout=30)
-except subprocess.TimeoutExpired:
-    app.kill()
-    status = "none: it was still running"
-check("the program ends with status 0", status == 0, f"it ended with status {status}")
+harness.ends_with_status_0(app)
 if harness.failed:
     print(f"Heard, all in all: {spoken()!r}")
 harness.finish()

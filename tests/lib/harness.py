@@ -29,6 +29,18 @@ def finish():
     sys.exit(1 if failed else 0)
 
 
+def ends_with_status_0(program, seconds=30):
+    """Checks that PROGRAM (a subprocess.Popen), asked to end, ends with status 0 within SECONDS;
+    one still running then is killed."""
+    import subprocess
+    try:
+        status = program.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        program.kill()
+        status = "none: it was still running"
+    return check("the program ends with status 0", status == 0, f"it ended with status {status}")
+
+
 def wait_for(condition, seconds=20.0):
     """The condition's first true value, asked every 50 ms for at most SECONDS, or None. A
     condition that raises is not true yet: an accessibility tree changes under its reader."""
