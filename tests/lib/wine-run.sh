@@ -11,7 +11,7 @@ set -uo pipefail
 program=$1
 shift
 prefix=$(realpath -m "${CONTAFILA_WINE_PREFIX:-$(dirname "$program")/wine-prefix}")
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+export WINEPREFIX=$prefix WINEDEBUG=${CONTAFILA_WINEDEBUG:--all} WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
     wineserver --wait
