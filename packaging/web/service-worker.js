@@ -67,9 +67,10 @@ self.addEventListener("activate", function (event) {
 self.addEventListener("fetch", function (event) {
     if (event.request.method !== "GET")
         return;
-    event.respondWith(caches.open(cacheName).then(function (cache) {
-        return cache.match(event.request, { ignoreSearch: true }).then(function (kept) {
+    // Matched by the cache's name, not opened: opening would make the cache anew, empty, when a
+    // fetch comes to the worker of the release before as the next one's activation deletes it.
+    event.respondWith(caches.match(event.request, { cacheName: cacheName, ignoreSearch: true })
+        .then(function (kept) {
             return kept || fetch(event.request);
-        });
-    }));
+        }));
 });
