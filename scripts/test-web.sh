@@ -40,13 +40,8 @@ browsers() {
         runs=()
         for engine in chromium firefox webkit; do
             if [ "$language" = it-input ]; then
-                # Found and not mended yet (tests/README.md): on two cores Firefox now and then
-                # loses the Enter after a click under a box, so its moments around a box are
-                # left out here until that is mended.
-                moments=all
-                [ "$engine" != firefox ] || moments=calm
                 timeout 1500 bash tests/web/tst_child_input.sh "$zip_file" it "$engine" 1000 \
-                    20270102 "$moments" >"$logs/$engine-input" 2>&1 &
+                    20270102 all >"$logs/$engine-input" 2>&1 &
                 runs+=("$engine-input")
             else
                 timeout 900 bash tests/web/tst_browser.sh "$zip_file" build/app/contafila \

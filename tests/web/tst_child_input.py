@@ -61,6 +61,18 @@ def window(browser):
     return image.tobytes()
 
 
+def settled(browser):
+    """The window's picture once the page has drawn what it was last asked to: the same two
+    frames later. A line is said before its frame is drawn, and on a loaded machine a picture
+    taken as soon as it is said can still show the window before."""
+    def same_two_frames_later():
+        first = window(browser)
+        browser.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))",
+                         wait=True)
+        return first if window(browser) == first else None
+    return wait_for(same_two_frames_later)
+
+
 def keep_difference(browser, before):
     """Where the window differs from BEFORE: both pictures kept in a folder, named."""
     import tempfile
@@ -193,7 +205,7 @@ try:
                 ("Info's page element", lambda: press(browser, "Info")),
                 ("a click on Info", lambda: browser.click(*middle(browser, "Info"))),
                 ("a click beside the box", lambda: browser.click(*area("Picture")[:2]))):
-            before = window(browser)
+            before = settled(browser)
             press(browser, "Info")
             check(f"{what} while a box is open: the box opens", wait_for(
                 lambda: box_open(browser) and window(browser) != before))
@@ -212,7 +224,7 @@ try:
 
         # A box opened from its page element after a click on the answer box is on top of the window.
         browser.click(*area("AnswerInside")[:2])
-        before = window(browser)
+        before = settled(browser)
         press(browser, "Info")
         check("Info pressed after a click on the answer box: its box shows over the window",
               wait_for(lambda: box_open(browser) and window(browser) != before))
@@ -228,7 +240,7 @@ try:
                  lambda: (browser.key("Enter"), wait_for(lambda: not box_open(browser)),
                           browser.click(*middle(browser, "Info")),
                           browser.click(*middle(browser, "Info"))))):
-            before = window(browser)
+            before = settled(browser)
             press(browser, "Info")
             wait_for(lambda: box_open(browser))
             act()
