@@ -6,6 +6,7 @@
 // Helpers for tests that start the real program on a real X server and look at it as a person
 // would: screenshots of the screen, xdotool for keys and clicks.
 
+#include "RealWindowPlaces.h"
 #include "common/Colour.h"
 
 #include <QDir>
@@ -20,18 +21,9 @@
 
 namespace RealWindow {
 
-// Where the window puts things on a 1024-pixel-wide screen: the panel's corner, then the
-// controls relative to it.
-inline const QPoint Panel(85, 75);
-inline const QRect Picture(Panel + QPoint(16, 72), QSize(305, 257));
-inline const QRect Smile(Panel + QPoint(504, 136), QSize(73, 65));
-inline const QRect Frown(Panel + QPoint(504, 304), QSize(73, 65));
-inline const QRect RightCount(Panel + QPoint(529, 96), QSize(14, 27));
-inline const QRect ErrorCount(Panel + QPoint(529, 264), QSize(14, 27));
-inline const QRect AnswerInside(Panel + QPoint(204, 372), QSize(81, 45));
-inline const QPoint CalmItem = Panel + QPoint(368 + 8 + 6, 328 + 14 + 9);
-inline const QPoint InfoButton = Panel + QPoint(472 + 24, 395 + 15);
-inline const QPoint CloseButton = Panel + QPoint(528 + 32, 392 + 16);
+// Where the window puts things on a 1024-pixel-wide screen (RealWindowPlaces.h, from
+// real-window.json: Panel, the corner, then the controls relative to it), and a point away
+// from all of them.
 inline const QPoint Away(900, 700);
 
 inline QColor colour(common::Colour c)

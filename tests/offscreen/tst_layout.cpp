@@ -10,6 +10,9 @@
 #include "ui/controls/PaintBox.h"
 #include "ui/controls/RadioGroup.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -53,6 +56,8 @@ private slots:
     void disabledButtonShowsTheDisabledGlyph();
     void facesDrawWithCreamAroundThem();
     void missingPictureIsReported();
+    void theTestsKnowTheWindowsColours_data();
+    void theTestsKnowTheWindowsColours();
 
 private:
     template<class T> T *control(const char *name) const
@@ -405,6 +410,25 @@ void TestLayout::missingPictureIsReported()
 int main(int argc, char *argv[])
 {
     return UiTest::run<TestLayout>(argc, argv);
+}
+
+// The scripts and the web tests find the window by the colours real-window.json gives them.
+void TestLayout::theTestsKnowTheWindowsColours_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("the panel's cream") << "cream" << cream;
+    QTest::newRow("the buttons' face") << "buttonFace" << btnFace;
+}
+
+void TestLayout::theTestsKnowTheWindowsColours()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, colour);
+    QFile file(QFINDTESTDATA("../lib/real-window.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject colours = QJsonDocument::fromJson(file.readAll())["colours"].toObject();
+    QCOMPARE(colours[name].toString(), colour.name(QColor::HexRgb).toUpper());
 }
 
 #include "tst_layout.moc"

@@ -19,16 +19,11 @@ QUESTION = "Quante volte 3 è contenuto nel 21?"
 
 
 def places():
-    """Where the real-window tests find things on a 1024-pixel-wide screen (RealWindow.h)."""
-    text = open(os.path.join(lib, "RealWindow.h")).read()
-    panel = tuple(map(int, re.search(r"Panel\((\d+), (\d+)\)", text).groups()))
-    found = {}
-    for name, x, y, w, h in re.findall(
-            r"QRect (\w+)\(Panel \+ QPoint\(([\d +]+), ([\d +]+)\), QSize\((\d+), (\d+)\)\)", text):
-        found[name] = (eval(x), eval(y), int(w), int(h))
-    for name, x, y in re.findall(r"QPoint (\w+) = Panel \+ QPoint\(([\d +]+), ([\d +]+)\)", text):
-        found[name] = (eval(x), eval(y))
-    return panel, found
+    """Where the real-window tests find things on a 1024-pixel-wide screen (real-window.json)."""
+    with open(os.path.join(lib, "real-window.json")) as f:
+        known = json.load(f)
+    return tuple(known["Panel"]), {**{n: tuple(a) for n, a in known["areas"].items()},
+                                   **{n: tuple(p) for n, p in known["points"].items()}}
 
 
 PANEL, AT = places()
