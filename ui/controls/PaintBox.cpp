@@ -70,10 +70,8 @@ void PaintBox::replay()
 
 void PaintBox::wait(int milliseconds)
 {
-    if (s_pause) {
-        s_pause(milliseconds);
+    if (s_canWait && !s_canWait())
         return;
-    }
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

@@ -31,10 +31,11 @@ public:
     // that need many staged pictures quickly.
     void setPauseOverride(std::optional<int> milliseconds) { m_pauseOverride = milliseconds; }
 
-    // How a stage's pause waits: by default in a local event loop that leaves user input queued;
-    // a platform whose event loops cannot wait that way gives its own.
-    using Pause = void (*)(int milliseconds);
-    static void setPause(Pause pause) { s_pause = pause; }
+    // A stage's pause waits in a local event loop that leaves user input queued. A platform
+    // where such a loop cannot always wait says when it can; when it cannot, the stage is shown
+    // without its pause.
+    using CanWait = bool (*)();
+    static void setCanWait(CanWait canWait) { s_canWait = canWait; }
 
 signals:
     void Paint();
@@ -55,5 +56,5 @@ private:
     PicturePainter::Stop m_stop;
     bool m_replayQueued = false;
     std::optional<int> m_pauseOverride;
-    static inline Pause s_pause = nullptr;
+    static inline CanWait s_canWait = nullptr;
 };

@@ -28,16 +28,14 @@ namespace {
 // Whether a wait has taken the program's stack away to the browser and not yet brought it back.
 EM_JS(int, stackAway, (), { return Asyncify.currData ? 1 : 0; });
 
-// The pause sleeps, its stack away to the browser, whose callbacks go on meanwhile (paints,
-// timers; the child's input, which HeldInput keeps for after). Only one stack can be away at a
-// time: a pause asked for while another wait's is away (a paint Qt asks for then, which starts
-// a staged picture over) is drawn without its pauses. Whether Qt 6.8's own nested loop, which
-// its timers now wake, would do as well is not measured.
-void pause(int milliseconds)
+// A pause waits in Qt's own loop, which a timer wakes; while it is idle the stack is away to the
+// browser, whose callbacks go on (paints, timers; the child's input, which HeldInput keeps for
+// after). Only one stack can be away at a time: a pause asked for while another wait's is away
+// (a paint Qt asks for then, which starts a staged picture over) cannot wait, and its picture is
+// drawn without its pauses.
+bool canWait()
 {
-    if (stackAway())
-        return;
-    emscripten_sleep(unsigned(milliseconds));
+    return !stackAway();
 }
 
 // Asked from the browser's loop until the wait that kept the input has returned: once a frame
@@ -84,7 +82,7 @@ void Page::attach(QApplication &)
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
     while (fonts.hasNext())
         QFontDatabase::addApplicationFont(fonts.next());
-    PaintBox::setPause(pause);
+    PaintBox::setCanWait(canWait);
     // Qt 6.8 knows a control's page elements by where the control is and keeps those of a
     // control that is gone: a box made anew where the last one was found them, and lost its own
     // (no box on the page for a screen reader; the buttons of the boxes before it).
