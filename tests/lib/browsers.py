@@ -581,10 +581,32 @@ class WebKit(Browser):
         # be reckoned from: it leaves full screen first.
         self.evaluate("document.fullscreenElement ? document.exitFullscreen().then(() => true)"
                       " : Promise.resolve(true)", wait=True)
-        # The window's size is the page's and its frame's together.
-        self.driver.set_window_size(width, height)
-        inner = self.driver.execute_script("return [innerWidth, innerHeight]")
-        self.driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
+        # The window's size is the page's and its frame's together. The page learns of a new
+        # size some time after the window has it (on a loaded machine, after the driver has
+        # answered), so the frame is reckoned from the size the page has once it has been told.
+        # A window narrower than the browser allows stays as it is: then the page does too.
+        outer = (width, height)
+        inner = tuple(self.driver.execute_script("return [innerWidth, innerHeight]"))
+        for _ in range(3):
+            self.driver.execute_script(
+                "window.__resized = false; addEventListener('resize', () => window.__resized = true,"
+                " {once: true})")
+            self.driver.set_window_size(*outer)
+            before, inner = inner, wait_for(self._inner_once_resized, 10) or tuple(
+                self.driver.execute_script("return [innerWidth, innerHeight]"))
+            if inner in ((width, height), before):
+                return
+            outer = (outer[0] + width - inner[0], outer[1] + height - inner[1])
+
+    def _inner_once_resized(self):
+        """The page's size once it has been told of a new one, the same two frames later."""
+        if not self.driver.execute_script("return window.__resized"):
+            return None
+        first = self.driver.execute_script("return [innerWidth, innerHeight]")
+        second = self.driver.execute_script(
+            "return new Promise(done => requestAnimationFrame(() => requestAnimationFrame("
+            "() => done([innerWidth, innerHeight]))))")
+        return tuple(second) if first == second else None
 
     def _png(self):
         return self.driver.get_screenshot_as_png()

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(top, "tests", "lib"))
 sys.path.insert(0, os.path.join(top, "tests", "web"))
 import browsers  # noqa: E402
 from browsers import Server  # noqa: E402
-from harness import check, finish  # noqa: E402
+from harness import check, finish, wait_for  # noqa: E402
 from page import heard  # noqa: E402
 
 site, home, engine = sys.argv[1:4]
@@ -34,6 +34,9 @@ base = f"http://127.0.0.1:{server.port}/"
 browser = browsers.start(engine, "it")
 try:
     browser.open(base)
+    # The browser answers before the page has loaded; under load, long before.
+    wait_for(lambda: browser.evaluate("document.readyState === 'complete' && location.href") == base,
+             120)
     check("the download page is titled by the program and its version",
           browser.evaluate("document.title").startswith("Contafila "), browser.evaluate("document.title"))
     check("in Italian first, its English part marked as English", browser.evaluate(
@@ -90,7 +93,6 @@ try:
           all(s in text for s in ("InstallerType: nullsoft", "InstallerType: msi", "Scope: user",
                                   "Scope: machine", "Silent: /S /CurrentUser", "Silent: /qn")))
 
-    browser.open(base)
     browser.evaluate("document.querySelector('main .play a').click()")
     check("the play link starts the program", heard(browser, "Quante volte", 120))
 finally:
