@@ -11,11 +11,7 @@ program=$1
 close_window=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/desktop-lib.sh"
-# The platform the program chooses itself, as when the Start menu starts it: not the X11 one
-# that with-xvfb.sh names for Linux programs.
-unset QT_QPA_PLATFORM
-export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
-run() { bash "$here/../lib/wine-run.sh" "$@"; }
+source "$here/../lib/wine-desktop.sh"
 
 # The window's background between the group of tables and the counters; the information box,
 # a window of its own.

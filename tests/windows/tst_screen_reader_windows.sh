@@ -16,9 +16,7 @@ program=$1
 client=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../lib/desktop-lib.sh"
-unset QT_QPA_PLATFORM
-export WINEPREFIX=$(realpath -m "$CONTAFILA_WINE_PREFIX") WINEDEBUG=-all
-run() { bash "$here/../lib/wine-run.sh" "$@"; }
+source "$here/../lib/wine-desktop.sh"
 log=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null; rm -rf "$log"' EXIT
 
